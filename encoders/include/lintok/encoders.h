@@ -1,0 +1,39 @@
+/* The encoder libraries' entry points.
+ *
+ *   libQXBCA_32.so: TTFBarA, TTFTextA, Exist1
+ *   libQXBCB_32.so: TTFBarB, TTFTextB, Exist1
+ *
+ * Every string returned is an automation string (lintok/autostring.h) that the
+ * caller owns and frees with SysFreeString. Data is a zero-terminated byte
+ * string; null counts as empty. */
+#ifndef LINTOK_ENCODERS_H
+#define LINTOK_ENCODERS_H
+
+#include <stdint.h>
+
+#include "lintok/autostring.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Library A: 1-4 Code 3 of 9 (standard, mod 43, full ASCII, full ASCII mod 43),
+ * 5-7 Interleaved 2 of 5 (plain, USS, OPCC), 8 Code 93, 9 Codabar,
+ * 10 CLSI Codabar, 11 MSI Plessey. Data of 1 to 48 bytes. */
+char* TTFBarA(int32_t code, const char* data);
+char* TTFTextA(int32_t code, const char* data);
+
+/* Library B: 1 EAN-13, 2 EAN-8, 3 UPC-A, 4 UPC-E, 5 EAN-14, 6 SSCC,
+ * 7-10 Code 128 (automatic, A, B, C start). Data of 1 to 96 bytes. */
+char* TTFBarB(int32_t code, const char* data);
+char* TTFTextB(int32_t code, const char* data);
+
+/* -1 when at least one regular file matches `path` (wildcards * and ?),
+ * else 0. A path ending in '/', ':' or '\' searches that folder for any file. */
+int16_t Exist1(const char* path);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,9 @@
+#include "encoders.h"
+
+namespace lintok {
+
+void EncodeInterleaved25(int /*mode*/, Bytes data, Output /*out*/, Symbol& result) {
+  result.assign(data);  // not yet written
+}
+
+}  // namespace lintok

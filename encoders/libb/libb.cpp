@@ -1,0 +1,27 @@
+// libQXBCB_32: EAN/UPC, Code 128 and the GS1 numbers in Code 128.
+#include "encoders.h"
+#include "entry.h"
+#include "lintok/encoders.h"
+
+namespace lintok {
+namespace {
+
+constexpr std::size_t kMaxLength = 96;
+
+void DispatchB(std::int32_t code, Bytes data, Output out, Symbol& result) {
+  if (code >= 1 && code <= 4) return EncodeEanUpc(code, data, out, result);
+  if (code == 5 || code == 6) return EncodeCode128(code - 1, data, out, result);
+  if (code >= 7 && code <= 10) return EncodeCode128(code - 7, data, out, result);
+  result.assign(data);
+}
+
+}  // namespace
+}  // namespace lintok
+
+extern "C" LINTOK_EXPORT char* TTFBarB(int32_t code, const char* data) {
+  return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Bars, lintok::DispatchB);
+}
+
+extern "C" LINTOK_EXPORT char* TTFTextB(int32_t code, const char* data) {
+  return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Text, lintok::DispatchB);
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the main build (warnings as errors), then a
+# clang build with AddressSanitizer and UndefinedBehaviorSanitizer, which also
+# runs the fuzz targets for a fixed number of runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINTOK_WERROR=ON
+cmake --build build -j "$jobs"
+scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DLINTOK_SANITIZE=address,undefined -DLINTOK_FUZZ=ON -DLINTOK_BENCH=OFF -DLINTOK_GUI=OFF
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 scripts/with-display.sh \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs a command with an X display: the session's own, or a private Xvfb.
+set -euo pipefail
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec "$@"
+fi
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$@"

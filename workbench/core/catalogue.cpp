@@ -1,0 +1,94 @@
+#include "catalogue.h"
+
+#include <array>
+
+namespace lintok {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::array kLargeSizes{"80%"sv, "85%"sv, "90%"sv, "95%"sv,
+                                 "100%"sv, "105%"sv, "110%"sv, "120%"sv};
+constexpr std::span<const std::string_view> kSmallSizes{kLargeSizes.data(), 5};
+
+// clang-format off
+constexpr std::array<SymbologyRow, 21> kRows{{
+  {0, 1, "Code 3 of 9 Standard", "Code 3 of 9", "Standard", "QX39", "QX39LD36", false, 0, 200, {}, "code39"},
+  {0, 2, "Code 3 of 9 Std - Mod 43", "Code 3 of 9", "Standard incl Mod 43", "QX39", "QX39LD36", false, 0, 200, {}, "code39-mod43"},
+  {0, 3, "Extended Code 3 of 9", "Code 3 of 9", "Full Ascii", "QX39", "QX39LD36", true, 0, 200, {}, "code39-ascii"},
+  {0, 4, "Extended Code 3 of 9 - Mod 43", "Code 3 of 9", "Full Ascii incl Mod 43", "QX39", "QX39LD36", true, 0, 200, {}, "code39-ascii-mod43"},
+  {0, 5, "Interleaved 2 of 5 Standard", "Interleaved 2 of 5", "Standard", "QX25", "QX25LD36", false, 0, 220, {}, "itf"},
+  {0, 6, "Interleaved 2 of 5 - USS Mod 10", "Interleaved 2 of 5", "USS ChkSum", "QX25", "QX25LD36", false, 0, 220, {}, "itf-uss"},
+  {0, 7, "Interleaved 2 of 5 - OPCC Mod 10", "Interleaved 2 of 5", "OPCC ChkSum", "QX25", "QX25LD36", false, 0, 220, {}, "itf-opcc"},
+  {0, 8, "Extended Code 93", "Code 93 Full Ascii", "Standard", "QX93", "QX93MD36", true, 0, 210, {}, "code93"},
+  {0, 9, "Codabar", "Codabar", "Standard", "QXCB", "QXCBMD36", false, 0, 230, {}, "codabar"},
+  {0, 10, "CLSI Codabar", "CLSI Codabar", "Standard", "QXCB", "QXCBMD36", false, 15, 230, {}, "clsi-codabar"},
+  {0, 11, "MSI Plessey", "MSI Plessey", "Standard", "QXMSI", "QXMSIM36", false, 16, 240, {}, "msi"},
+  {1, 1, "  EAN - 13", "EAN 13", "Standard", "EANUPC", "EANUPCMB", false, 12, 250, kLargeSizes, "ean13"},
+  {1, 2, "EAN - 8", "EAN 8", "Standard", "EANUPC", "EANUPCMB", false, 7, 255, kSmallSizes, "ean8"},
+  {1, 3, "UPC - A 12", "UPC A 12", "Standard", "EANUPC", "EANUPCMB", false, 11, 255, kLargeSizes, "upca"},
+  {1, 4, "UPC - E", "UPC E", "Standard", "EANUPC", "EANUPCMB", false, 7, 255, kSmallSizes, "upce"},
+  {1, 5, "EAN - 14 AI(01) Code 128", "EAN 14", "", "QX128", "QX128H36", false, 12, 260, {}, "ean14"},
+  {1, 6, "UCC/EAN AI(00) SSCC", "UCC EAN 128 SSCC", "", "QX128", "QX128H36", false, 16, 270, {}, "sscc"},
+  {1, 7, "Code 128 Auto Start", "Code 128", "Auto Start", "QX128", "QX128H36", true, 0, 280, {}, "code128"},
+  {1, 8, "Code 128 (A) Start", "Code 128", "Subset A", "QX128", "QX128H36", true, 0, 280, {}, "code128a"},
+  {1, 9, "Code 128 (B) Start", "Code 128", "Subset B", "QX128", "QX128H36", true, 0, 280, {}, "code128b"},
+  {1, 10, "Code 128 (C) Start", "Code 128", "Subset C", "QX128", "QX128H36", true, 0, 280, {}, "code128c"},
+}};
+// clang-format on
+
+constexpr std::array kSymbologyList{"Code 3 of 9"sv,  "Code 93 Full Ascii"sv, "Interleaved 2 of 5"sv,
+                                    "Codabar"sv,      "CLSI Codabar"sv,       "MSI Plessey"sv,
+                                    "EAN 13"sv,       "EAN 8"sv,              "UPC A 12"sv,
+                                    "UPC E"sv,        "EAN 14"sv,             "UCC EAN 128 SSCC"sv,
+                                    "Code 128"sv};
+
+constexpr std::array kCode39Options{"Standard"sv, "Standard incl Mod 43"sv, "Full Ascii"sv,
+                                    "Full Ascii incl Mod 43"sv};
+constexpr std::array kItfOptions{"Standard"sv, "USS ChkSum"sv, "OPCC ChkSum"sv};
+constexpr std::array kStandardOnly{"Standard"sv};
+constexpr std::array kCode128Options{"Auto Start"sv, "Subset A"sv, "Subset B"sv, "Subset C"sv};
+
+}  // namespace
+
+std::span<const SymbologyRow> Catalogue() { return kRows; }
+
+const SymbologyRow* FindRow(int dll_no, int symbology) {
+  for (const SymbologyRow& row : kRows)
+    if (row.DLLNo == dll_no && row.Symbology == symbology) return &row;
+  return nullptr;
+}
+
+const SymbologyRow* FindRowByShortName(std::string_view name) {
+  for (const SymbologyRow& row : kRows)
+    if (row.ShortName == name) return &row;
+  return nullptr;
+}
+
+std::span<const std::string_view> SymbologyList() { return kSymbologyList; }
+
+std::span<const std::string_view> OptionList(int position) {
+  switch (position) {
+    case 0:
+      return kCode39Options;
+    case 2:
+      return kItfOptions;
+    case 10:
+    case 11:
+      return {};
+    case 12:
+      return kCode128Options;
+    default:
+      if (position >= 0 && position <= 9) return kStandardOnly;
+      return {};
+  }
+}
+
+int FontPointSize(std::string_view family) {
+  if (family.size() < 2) return 0;
+  char tens = family[family.size() - 2], ones = family[family.size() - 1];
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return 0;
+  return (tens - '0') * 10 + (ones - '0');
+}
+
+}  // namespace lintok

@@ -1,0 +1,42 @@
+// The 21 symbology variants the workbench offers, one constant row each.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace lintok {
+
+struct SymbologyRow {
+  std::int16_t DLLNo;            // 0 = library A, 1 = library B
+  std::int16_t Symbology;        // code passed to that library
+  std::string_view BarTitle;     // title shown above the preview
+  std::string_view ListEntry;    // entry of the dialog's symbology list
+  std::string_view OptionEntry;  // entry of the dialog's option list; empty for none
+  std::string_view FontPrefix;   // installed families that draw the row begin with this
+  std::string_view PreviewFont;  // family of the preview
+  bool ExtendedSet;              // takes characters from the supplementary list
+  int MaxDataLength;             // data box limit set by the display; 0 = none
+  int HelpTopic;
+  std::span<const std::string_view> SizeList;  // EAN/UPC percentage sizes; empty for none
+  std::string_view ShortName;    // name of the variant on the command line
+};
+
+// Every row, library A first, each library in order of its code.
+std::span<const SymbologyRow> Catalogue();
+
+// The row of (DLLNo, Symbology), or null for a pair that is not a row.
+const SymbologyRow* FindRow(int dll_no, int symbology);
+
+// The row whose ShortName is `name`, or null.
+const SymbologyRow* FindRowByShortName(std::string_view name);
+
+// The dialog's symbology list, positions 0 to 12.
+std::span<const std::string_view> SymbologyList();
+// The option list that goes with symbology list position `position` (empty for none).
+std::span<const std::string_view> OptionList(int position);
+
+// Point size of a family name: the number its last two characters form; 0 when they are no digits.
+int FontPointSize(std::string_view family);
+
+}  // namespace lintok
