@@ -34,7 +34,8 @@ inline const std::vector<Case>& Cases() {
     const std::string mixed48 = "ab12345cdEFGH6789012ijklMNOPqrst345678UVWXyz0123";
     return std::vector<Case>{
         {"code39", 'A', 1, "CODE 39", Repeat("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $/+%", 48)},
-        {"code39-mod43", 'A', 2, "CODE 39", Repeat("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $/+%", 48)},
+        {"code39-mod43", 'A', 2, "CODE 39",
+         Repeat("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. $/+%", 48)},
         {"code39-ascii", 'A', 3, "Code 39 ascii", Repeat("abcdefghijklmnopqrstuvwxyz", 48)},
         {"code39-ascii-mod43", 'A', 4, "Code 39 ascii", Repeat("abcdefghijklmnopqrstuvwxyz", 48)},
         {"itf", 'A', 5, "1234567890", digits48},
@@ -64,7 +65,8 @@ inline const std::vector<Case>& Cases() {
 inline void Floor(const std::string& input, std::size_t output_length) {
   static const auto table = [] {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = static_cast<unsigned char>(255 - i);
+    for (int i = 0; i < 256; ++i)
+      t[static_cast<std::size_t>(i)] = static_cast<unsigned char>(255 - i);
     return t;
   }();
   unsigned char buffer[512];

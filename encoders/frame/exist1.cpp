@@ -62,9 +62,8 @@ bool AnyFileMatches(const std::string& path) {
     if (entry == nullptr) break;
     std::string_view name = entry->d_name;
     if (name == "." || name == ".." || !Matches(pattern, name)) continue;
-    found = entry->d_type == DT_REG ||
-            ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
-             IsRegularFile(prefix + std::string(name)));
+    found = entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+                                        IsRegularFile(prefix + std::string(name)));
   }
   ::closedir(dir);
   return found;

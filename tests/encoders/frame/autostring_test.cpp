@@ -1,8 +1,8 @@
+#include "lintok/autostring.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
-
-#include "lintok/autostring.h"
 
 namespace {
 

@@ -22,8 +22,8 @@ struct Job {
 };
 
 std::vector<Job> Jobs() {
-  const char* data[] = {"CODE 39", "abc\\009x", "1234567890", "A40156B", "0425261",
-                        "ab12345cdEFGH6789012ijklMNOPqrst345678UVWXyz0123"};
+  const char* data[] = {"CODE 39", "abc\\009x", "1234567890",
+                        "A40156B", "0425261",   "ab12345cdEFGH6789012ijklMNOPqrst345678UVWXyz0123"};
   std::vector<Job> jobs;
   for (const char* d : data) {
     for (int32_t code = 1; code <= 11; ++code) {

@@ -41,11 +41,10 @@ TEST_F(Exist1Test, PlainPathsAndWildcards) {
     const char* path;
     int16_t expected;
   } cases[] = {
-      {"files/LINTOK.HLP", -1},   {"files/lintok.hlp", 0},  {"files/missing", 0},
-      {"files", 0},               {"files/*.HLP", -1},      {"files/?1.txt", -1},
-      {"files/??1.txt", 0},       {"files/*", -1},          {"files/*.*", -1},
-      {"files/sub.*", 0},         {"files/*.md", -1},       {"files/a*t", -1},
-      {"files/*x*y*z", 0},        {"links", -1},            {"nowhere/*", 0},
+      {"files/LINTOK.HLP", -1}, {"files/lintok.hlp", 0}, {"files/missing", 0}, {"files", 0},
+      {"files/*.HLP", -1},      {"files/?1.txt", -1},    {"files/??1.txt", 0}, {"files/*", -1},
+      {"files/*.*", -1},        {"files/sub.*", 0},      {"files/*.md", -1},   {"files/a*t", -1},
+      {"files/*x*y*z", 0},      {"links", -1},           {"nowhere/*", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Exist(c.path), c.expected) << c.path;
 }
