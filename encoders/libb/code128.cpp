@@ -1,9 +1,226 @@
+// Code 128 for the font QX128H36: start subset, data values with subset
+// changes, SHIFT and function codes, modulo-103 check, stop.
 #include "encoders.h"
+#include "escapes.h"
+#include "gs1.h"
 
 namespace lintok {
+namespace {
 
-void EncodeCode128(int /*mode*/, Bytes data, Output /*out*/, Symbol& result) {
-  result.assign(data);  // not yet written
+// Data is cut to this many bytes.
+constexpr std::size_t kMaxData = 96;
+
+// Subsets, numbered as START A + subset gives the start value.
+enum Subset : unsigned { kA = 0, kB = 1, kC = 2 };
+
+enum Value : unsigned {
+  kShift = 98,
+  kCodeC = 99,
+  kCodeB = 100,  // FNC4 in subset B
+  kCodeA = 101,  // FNC4 in subset A
+  kStartA = 103,
+  kStop = 106,
+};
+
+// Data bytes with a meaning of their own: NUL, which a zero-terminated string
+// cannot hold, and the function and subset codes 129-135 (value = byte - 33).
+// Bytes above them are skipped.
+enum SpecialByte : unsigned char {
+  kNulByte = 128,
+  kFirstCodeByte = 129,
+  kShiftByte = 131,
+  kCodeCByte = 132,
+  kCodeBByte = 133,  // FNC4 in subset B
+  kCodeAByte = 134,  // FNC4 in subset A
+  kFirstSkippedByte = 136,
+};
+
+// The font byte that draws each value 0-106.
+constexpr unsigned char kFontByte[107] = {
+    174, 33,  34,  35,  36,  37,  38,  39,  40,  41,   // 0-9
+    42,  43,  44,  45,  46,  47,  48,  49,  50,  51,   // 10-19
+    52,  53,  54,  55,  56,  57,  58,  59,  60,  61,   // 20-29
+    62,  63,  64,  65,  66,  67,  68,  69,  70,  71,   // 30-39
+    72,  73,  74,  75,  76,  77,  78,  79,  80,  81,   // 40-49
+    82,  83,  84,  85,  86,  87,  88,  89,  90,  91,   // 50-59
+    92,  93,  94,  95,  96,  97,  98,  99,  100, 101,  // 60-69
+    102, 103, 104, 105, 106, 107, 108, 109, 110, 111,  // 70-79
+    112, 113, 114, 115, 116, 117, 118, 119, 120, 121,  // 80-89
+    122, 123, 124, 125, 126, 166, 167, 168, 169, 170,  // 90-99
+    171, 172, 173, 161, 162, 163, 164,                 // 100-106
+};
+
+// Writes values as font bytes and keeps the weighted sum for the check value.
+class SymbolWriter {
+ public:
+  SymbolWriter(Symbol& out, unsigned start) : out_(out), sum_(kStartA + start) {
+    out_.push(kFontByte[kStartA + start]);
+  }
+  void Put(unsigned value) {
+    out_.push(kFontByte[value]);
+    sum_ += value * weight_++;
+  }
+  // Takes back the last value, which must be `value`.
+  void Unput(unsigned value) {
+    out_.pop();
+    sum_ -= value * --weight_;
+  }
+  void Finish() {
+    out_.push(kFontByte[sum_ % 103]);
+    out_.push(kFontByte[kStop]);
+  }
+
+ private:
+  Symbol& out_;
+  unsigned sum_;
+  unsigned weight_ = 1;
+};
+
+std::size_t DigitRun(Bytes data, std::size_t i) {
+  std::size_t j = i;
+  while (j < data.size() && IsDigit(data[j])) ++j;
+  return j - i;
+}
+
+// Five leading digits start in C; otherwise the first control character
+// starts in A and the first byte above 'Z' in B, and B is the default.
+unsigned ChooseStart(Bytes data) {
+  const std::size_t leading = DigitRun(data, 0);
+  if (leading >= 5) return kC;
+  for (std::size_t i = leading; i < data.size(); ++i) {
+    if (data[i] < 32) return kA;
+    if (data[i] > 'Z') return kB;
+  }
+  return kB;
+}
+
+// Writes `count` digits from data[i] as subset C pairs; returns the index after them.
+std::size_t PutPairs(Bytes data, std::size_t i, std::size_t count, SymbolWriter& w) {
+  for (const std::size_t end = i + count; i < end; i += 2)
+    w.Put((data[i] - '0') * 10u + (data[i + 1] - '0'));
+  return i;
+}
+
+// The data values, from the start subset on.
+void PutData(unsigned start, Bytes data, SymbolWriter& w) {
+  unsigned subset = start;
+  // True while the last value is a SHIFT from the data that still waits for
+  // the character it shifts. Never true in subset C.
+  bool shift = false;
+  auto drop_shift = [&] {
+    if (shift) w.Unput(kShift);
+    shift = false;
+  };
+
+  const std::size_t n = data.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char c = data[i];
+    if (IsDigit(c)) {
+      const std::size_t run = DigitRun(data, i);
+      if (subset == kC) {
+        // An odd digit left over goes in B rather than as a pair with a zero.
+        i = PutPairs(data, i, run & ~std::size_t{1}, w);
+        if (run % 2 != 0) {
+          w.Put(kCodeB);
+          w.Put(data[i++] - 32u);
+          subset = kB;
+        }
+        continue;
+      }
+      drop_shift();
+      if (run < 5) {
+        w.Put(c - 32u);
+        ++i;
+        continue;
+      }
+      if (run % 2 != 0) {
+        w.Put(c - 32u);
+        ++i;
+      }
+      w.Put(kCodeC);
+      subset = kC;
+      i = PutPairs(data, i, run & ~std::size_t{1}, w);
+      continue;
+    }
+    ++i;
+
+    if (c >= kFirstSkippedByte) continue;
+    if (c >= kFirstCodeByte) {
+      const unsigned value = c - 33u;
+      if (subset == kC) {
+        if (c < kCodeBByte) continue;  // FNC3, FNC2, SHIFT, CODE C mean nothing in C
+        w.Put(value);
+        if (c == kCodeBByte) subset = kB;
+        if (c == kCodeAByte) subset = kA;
+        continue;
+      }
+      if (c == kShiftByte) {
+        if (!shift) w.Put(kShift);
+        shift = true;
+        continue;
+      }
+      drop_shift();
+      w.Put(value);
+      if (c == kCodeCByte) subset = kC;
+      if (c == kCodeBByte && subset == kA) subset = kB;
+      if (c == kCodeAByte && subset == kB) subset = kA;
+      continue;
+    }
+
+    // A character: controls 1-31 and NUL only in A, 96-127 only in B.
+    const bool only_a = c < 32 || c == kNulByte;
+    const bool only_b = c >= 96 && c < 128;
+    const unsigned value = c < 32 ? c + 64u : c == kNulByte ? 64u : c - 32u;
+    if (subset == kC) {
+      w.Put(only_a ? kCodeA : kCodeB);
+      subset = only_a ? kA : kB;
+    } else if (!(subset == kA ? only_b : only_a)) {
+      drop_shift();
+    } else if (shift) {
+      shift = false;  // the SHIFT stays and takes this character
+    } else {
+      w.Put(subset == kA ? kCodeB : kCodeA);
+      subset = subset == kA ? kB : kA;
+    }
+    w.Put(value);
+  }
+}
+
+void BuildSymbol(unsigned start, Bytes data, Symbol& result) {
+  SymbolWriter w(result, start);
+  PutData(start, data, w);
+  w.Finish();
+}
+
+}  // namespace
+
+void EncodeCode128(int mode, Bytes data, Output out, Symbol& result) {
+  result.clear();
+  data = data.first(kMaxData);
+  switch (mode) {
+    case 0:
+      if (out == Output::Text) return KeepPrintable(data, result);
+      return BuildSymbol(ChooseStart(data), data, result);
+    case 1:
+    case 2:
+    case 3: {
+      Symbol decoded;
+      DecodeEscapes(data, decoded);
+      if (out == Output::Text) return KeepPrintable(decoded.view(), result);
+      return BuildSymbol(static_cast<unsigned>(mode - 1), decoded.view(), result);
+    }
+    case 4:
+    case 5: {
+      Symbol element;
+      if (!Gs1ElementString(mode == 4 ? Gs1Number::Ean14 : Gs1Number::Sscc, data, element))
+        return result.assign(data);
+      if (out == Output::Text) return Gs1Text(element.view(), result);
+      return BuildSymbol(kC, element.view(), result);
+    }
+    default:
+      return result.assign(data);
+  }
 }
 
 }  // namespace lintok
