@@ -115,8 +115,40 @@ void PutData(unsigned start, Bytes data, SymbolWriter& w) {
   const std::size_t n = data.size();
   std::size_t i = 0;
   while (i < n) {
-    const unsigned char c = data[i];
-    if (IsDigit(c)) {
+    const unsigned c = data[i];
+
+    const bool digit = c - '0' < 10u;
+    if (c - 32u < 96u && !digit) {
+      // Characters of B; those below 96 are characters of A as well.
+      if (subset == kB || (subset == kA && c < 96)) {
+        drop_shift();
+      } else if (shift) {
+        shift = false;  // the SHIFT stays and takes this character
+      } else {
+        w.Put(kCodeB);
+        subset = kB;
+      }
+      w.Put(c - 32);
+      ++i;
+      continue;
+    }
+
+    if (c < 32u || c == kNulByte) {
+      // Characters of A only: controls and NUL.
+      if (subset == kA) {
+        drop_shift();
+      } else if (shift) {
+        shift = false;  // the SHIFT stays and takes this character
+      } else {
+        w.Put(kCodeA);
+        subset = kA;
+      }
+      w.Put(c == kNulByte ? 64 : c + 64);
+      ++i;
+      continue;
+    }
+
+    if (digit) {
       const std::size_t run = DigitRun(data, i);
       if (subset == kC) {
         // An odd digit left over goes in B rather than as a pair with a zero.
@@ -129,61 +161,38 @@ void PutData(unsigned start, Bytes data, SymbolWriter& w) {
         continue;
       }
       drop_shift();
-      if (run < 5) {
-        w.Put(c - 32u);
-        ++i;
+      if (run < 5) {  // short runs stay in A or B
+        for (const std::size_t end = i + run; i < end; ++i) w.Put(data[i] - 32u);
         continue;
       }
-      if (run % 2 != 0) {
-        w.Put(c - 32u);
-        ++i;
-      }
+      if (run % 2 != 0) w.Put(data[i++] - 32u);
       w.Put(kCodeC);
       subset = kC;
       i = PutPairs(data, i, run & ~std::size_t{1}, w);
       continue;
     }
-    ++i;
 
+    ++i;
     if (c >= kFirstSkippedByte) continue;
-    if (c >= kFirstCodeByte) {
-      const unsigned value = c - 33u;
-      if (subset == kC) {
-        if (c < kCodeBByte) continue;  // FNC3, FNC2, SHIFT, CODE C mean nothing in C
-        w.Put(value);
-        if (c == kCodeBByte) subset = kB;
-        if (c == kCodeAByte) subset = kA;
-        continue;
-      }
-      if (c == kShiftByte) {
-        if (!shift) w.Put(kShift);
-        shift = true;
-        continue;
-      }
-      drop_shift();
+    // Function and subset codes 129-135.
+    const unsigned value = c - 33;
+    if (subset == kC) {
+      if (c < kCodeBByte) continue;  // FNC3, FNC2, SHIFT, CODE C mean nothing in C
       w.Put(value);
-      if (c == kCodeCByte) subset = kC;
-      if (c == kCodeBByte && subset == kA) subset = kB;
-      if (c == kCodeAByte && subset == kB) subset = kA;
+      if (c == kCodeBByte) subset = kB;
+      if (c == kCodeAByte) subset = kA;
       continue;
     }
-
-    // A character: controls 1-31 and NUL only in A, 96-127 only in B.
-    const bool only_a = c < 32 || c == kNulByte;
-    const bool only_b = c >= 96 && c < 128;
-    const unsigned value = c < 32 ? c + 64u : c == kNulByte ? 64u : c - 32u;
-    if (subset == kC) {
-      w.Put(only_a ? kCodeA : kCodeB);
-      subset = only_a ? kA : kB;
-    } else if (!(subset == kA ? only_b : only_a)) {
-      drop_shift();
-    } else if (shift) {
-      shift = false;  // the SHIFT stays and takes this character
-    } else {
-      w.Put(subset == kA ? kCodeB : kCodeA);
-      subset = subset == kA ? kB : kA;
+    if (c == kShiftByte) {
+      if (!shift) w.Put(kShift);
+      shift = true;
+      continue;
     }
+    drop_shift();
     w.Put(value);
+    if (c == kCodeCByte) subset = kC;
+    if (c == kCodeBByte && subset == kA) subset = kB;
+    if (c == kCodeAByte && subset == kB) subset = kA;
   }
 }
 
