@@ -61,19 +61,19 @@ inline const std::vector<Case>& Cases() {
 }
 
 // What any encoder must at least do: map each output byte through a table
-// into a new automation string, and free it.
-inline void Floor(const std::string& input, std::size_t output_length) {
+// into a new automation string, and free it. `source` holds as many bytes as
+// the encoder's output (FloorSource makes it from the data).
+inline void Floor(const std::string& source) {
   static const auto table = [] {
     std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i)
-      t[static_cast<std::size_t>(i)] = static_cast<unsigned char>(255 - i);
+    for (std::size_t i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(255 - i);
     return t;
   }();
   unsigned char buffer[512];
-  for (std::size_t i = 0; i < output_length; ++i)
-    buffer[i] = table[static_cast<unsigned char>(input[i % input.size()])];
-  char* s = SysAllocStringByteLen(reinterpret_cast<const char*>(buffer),
-                                  static_cast<std::uint32_t>(output_length));
+  const std::size_t n = source.size();
+  for (std::size_t i = 0; i < n; ++i) buffer[i] = table[static_cast<unsigned char>(source[i])];
+  char* s =
+      SysAllocStringByteLen(reinterpret_cast<const char*>(buffer), static_cast<std::uint32_t>(n));
   SysFreeString(s);
 }
 
@@ -82,6 +82,11 @@ inline std::size_t OutputLength(const Case& c, const std::string& data) {
   std::size_t n = SysStringByteLen(s);
   SysFreeString(s);
   return n;
+}
+
+// The data repeated or cut to the length of the encoder's output.
+inline std::string FloorSource(const Case& c, const std::string& data) {
+  return Repeat(data, OutputLength(c, data));
 }
 
 }  // namespace lintok::bench

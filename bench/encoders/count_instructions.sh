@@ -10,7 +10,7 @@ valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out/cg.%p"
   "$build/bin/encoder_instruction_count" "$calls" >/dev/null 2>&1
 # Each dump names its case in a "desc: Trigger: Client Request: NAME" line and
 # carries a "summary:" (or "totals:") line with the instruction count.
-for f in $(ls "$out"/cg.* | sort -t. -k3 -n); do
+for f in $(ls "$out"/cg.* | sort -V); do
   name=$(sed -n 's/^desc: Trigger: Client Request: //p' "$f")
   total=$(sed -n 's/^summary: //p;s/^totals: //p' "$f" | head -n 1)
   [ -n "$name" ] && echo "$name $total"

@@ -17,9 +17,9 @@ void Encode(benchmark::State& state, const Case& c, const std::string& data) {
   }
 }
 
-void Floor(benchmark::State& state, const std::string& data, std::size_t length) {
+void Floor(benchmark::State& state, const std::string& source) {
   for (auto _ : state) {
-    lintok::bench::Floor(data, length);
+    lintok::bench::Floor(source);
     benchmark::ClobberMemory();
   }
 }
@@ -28,9 +28,9 @@ const bool registered = [] {
   for (const Case& c : lintok::bench::Cases()) {
     for (const auto& [kind, data] : {std::pair{"typical", &c.typical}, {"longest", &c.longest}}) {
       std::string name = std::string(c.name) + "/" + kind;
-      std::size_t length = lintok::bench::OutputLength(c, *data);
+      const std::string source = lintok::bench::FloorSource(c, *data);
       benchmark::RegisterBenchmark(name.c_str(), Encode, c, *data);
-      benchmark::RegisterBenchmark((name + "/floor").c_str(), Floor, *data, length);
+      benchmark::RegisterBenchmark((name + "/floor").c_str(), Floor, source);
     }
   }
   return true;

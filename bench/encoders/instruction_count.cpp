@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   for (const lintok::bench::Case& c : lintok::bench::Cases()) {
     for (const auto& [kind, data] : {std::pair{"typical", &c.typical}, {"longest", &c.longest}}) {
       auto bar = c.Bar();
-      std::size_t length = lintok::bench::OutputLength(c, *data);
-      std::string name = std::string(c.name) + "/" + kind;
+      const std::string source = lintok::bench::FloorSource(c, *data);
+      const std::string name = std::string(c.name) + "/" + kind;
+      const std::string floor_name = name + "/floor";
 
       CALLGRIND_ZERO_STATS;
       CALLGRIND_TOGGLE_COLLECT;
@@ -24,9 +25,9 @@ int main(int argc, char** argv) {
       CALLGRIND_DUMP_STATS_AT(name.c_str());
 
       CALLGRIND_TOGGLE_COLLECT;
-      for (int i = 0; i < calls; ++i) lintok::bench::Floor(*data, length);
+      for (int i = 0; i < calls; ++i) lintok::bench::Floor(source);
       CALLGRIND_TOGGLE_COLLECT;
-      CALLGRIND_DUMP_STATS_AT((name + "/floor").c_str());
+      CALLGRIND_DUMP_STATS_AT(floor_name.c_str());
     }
   }
   std::printf("%d calls a case\n", calls);
