@@ -7,7 +7,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array kLargeSizes{"80%"sv, "85%"sv, "90%"sv, "95%"sv,
+constexpr std::array kLargeSizes{"80%"sv,  "85%"sv,  "90%"sv,  "95%"sv,
                                  "100%"sv, "105%"sv, "110%"sv, "120%"sv};
 constexpr std::span<const std::string_view> kSmallSizes{kLargeSizes.data(), 5};
 
@@ -37,10 +37,18 @@ constexpr std::array<SymbologyRow, 21> kRows{{
 }};
 // clang-format on
 
-constexpr std::array kSymbologyList{"Code 3 of 9"sv,  "Code 93 Full Ascii"sv, "Interleaved 2 of 5"sv,
-                                    "Codabar"sv,      "CLSI Codabar"sv,       "MSI Plessey"sv,
-                                    "EAN 13"sv,       "EAN 8"sv,              "UPC A 12"sv,
-                                    "UPC E"sv,        "EAN 14"sv,             "UCC EAN 128 SSCC"sv,
+constexpr std::array kSymbologyList{"Code 3 of 9"sv,
+                                    "Code 93 Full Ascii"sv,
+                                    "Interleaved 2 of 5"sv,
+                                    "Codabar"sv,
+                                    "CLSI Codabar"sv,
+                                    "MSI Plessey"sv,
+                                    "EAN 13"sv,
+                                    "EAN 8"sv,
+                                    "UPC A 12"sv,
+                                    "UPC E"sv,
+                                    "EAN 14"sv,
+                                    "UCC EAN 128 SSCC"sv,
                                     "Code 128"sv};
 
 constexpr std::array kCode39Options{"Standard"sv, "Standard incl Mod 43"sv, "Full Ascii"sv,
@@ -82,6 +90,27 @@ std::span<const std::string_view> OptionList(int position) {
       if (position >= 0 && position <= 9) return kStandardOnly;
       return {};
   }
+}
+
+const SymbologyRow* RowOfListPosition(int position) {
+  static constexpr std::array<std::array<std::int16_t, 2>, 13> kRowOfPosition{{
+      {0, 1},
+      {0, 8},
+      {0, 5},
+      {0, 9},
+      {0, 10},
+      {0, 11},
+      {1, 1},
+      {1, 2},
+      {1, 3},
+      {1, 4},
+      {1, 5},
+      {1, 6},
+      {1, 7},
+  }};
+  if (position < 0 || position >= static_cast<int>(kRowOfPosition.size())) return nullptr;
+  const auto& pair = kRowOfPosition[static_cast<std::size_t>(position)];
+  return FindRow(pair[0], pair[1]);
 }
 
 int FontPointSize(std::string_view family) {

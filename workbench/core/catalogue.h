@@ -19,7 +19,7 @@ struct SymbologyRow {
   int MaxDataLength;             // data box limit set by the display; 0 = none
   int HelpTopic;
   std::span<const std::string_view> SizeList;  // EAN/UPC percentage sizes; empty for none
-  std::string_view ShortName;    // name of the variant on the command line
+  std::string_view ShortName;                  // name of the variant on the command line
 };
 
 // Every row, library A first, each library in order of its code.
@@ -35,6 +35,9 @@ const SymbologyRow* FindRowByShortName(std::string_view name);
 std::span<const std::string_view> SymbologyList();
 // The option list that goes with symbology list position `position` (empty for none).
 std::span<const std::string_view> OptionList(int position);
+
+// The row that symbology list position `position` chooses by itself, or null.
+const SymbologyRow* RowOfListPosition(int position);
 
 // Point size of a family name: the number its last two characters form; 0 when they are no digits.
 int FontPointSize(std::string_view family);

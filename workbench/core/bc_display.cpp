@@ -1,0 +1,55 @@
+// BCDisplay: the title and the barcode of the current data in the preview,
+// and the same font string in the barcode box in the chosen font and size.
+#include "catalogue.h"
+#include "code_entry.h"
+#include "frm_lintok.h"
+#include "print_centred.h"
+
+namespace lintok {
+
+void frmLintok::BCDisplay() {
+  const SymbologyRow* row = FindRow(s_.DLLNo, s_.Symbology);
+  if (row != nullptr) {
+    SymbologyName = row->BarTitle;
+    if (row->MaxDataLength != 0) c_.BcText.SetMaxLength(row->MaxDataLength);
+  }
+  PictureBox& preview = c_.Picture1;
+  preview.Cls();
+  preview.SetFontName("Arial");
+  PrintCentred(preview, 2, 0, 70, PicWidth, SymbologyName);
+
+  std::string bars;
+  if (row != nullptr) {
+    preview.SetFontName(row->PreviewFont);
+    const std::string text = c_.BcText.Text();
+    if (s_.DLLNo == 1) {
+      if (s_.Symbology <= 4) {
+        bars = encoders_.TTFBarB(s_.Symbology, text);
+        PrintCentred(preview, 1, 0, 400, PicWidth, bars);
+      } else if (s_.Symbology <= 6) {
+        const std::string data =
+            s_.Symbology == 5 ? static_cast<char>(s_.LogisticDigit) + text : text;
+        bars = encoders_.TTFBarB(s_.Symbology, data);
+        if (!text.empty()) PrintCentred(preview, 0, 0, 450, PicWidth, bars);
+      } else {
+        bars = encoders_.TTFBarB(s_.Symbology, RemoveCodeLabels(text, Mark()));
+        s_.BarLength = static_cast<int>(bars.size());
+        PrintCentred(preview, 0, 0, 450, PicWidth, bars);
+      }
+    } else {
+      const bool full_ascii = s_.Symbology == 3 || s_.Symbology == 4 || s_.Symbology == 8;
+      bars = encoders_.TTFBarA(s_.Symbology, full_ascii ? RemoveCodeLabels(text, Mark()) : text);
+      PrintCentred(preview, 0, 0, 500, PicWidth, bars);
+    }
+  }
+
+  RichTextBox& box = c_.RichBar;
+  box.SetSelFontName(s_.BarFontName);
+  box.SetSelFontSize(s_.BarFontSize);
+  box.SetText(bars);
+  box.SetSelStart(0);
+  box.SetSelLength(static_cast<int>(bars.size()));
+  box.SetTextRTF(box.SelRTF());
+}
+
+}  // namespace lintok

@@ -1,0 +1,409 @@
+// Editing data that holds code entries: the caret and the selection step
+// over whole entries, a SHIFT entry and what it shifts move and vanish
+// together, embedded subset commands are protected, and Code 128 typing
+// follows the subset in force at the caret.
+//
+// Text that did not come from typing or from the list may hold stray code
+// characters or markers; every scan here stays inside the text, and where a
+// scan finds no end of an entry the character is treated as an ordinary one.
+#include <algorithm>
+
+#include "code_entry.h"
+#include "controls/keys.h"
+#include "frm_lintok.h"
+
+namespace lintok {
+namespace {
+
+int Length(const std::string& text) { return static_cast<int>(text.size()); }
+bool IsCommandRange(unsigned char c) { return c >= 129 && c <= 135; }
+
+}  // namespace
+
+void frmLintok::DeleteRun(const std::string& text, int first, int last, int caret) {
+  const auto from = static_cast<std::size_t>(std::clamp(first, 1, Length(text) + 1) - 1);
+  const auto to = static_cast<std::size_t>(std::clamp(last, 0, Length(text)));
+  std::string rest = text.substr(0, from);
+  if (to > from) {
+    rest += text.substr(to);
+  } else {
+    rest += text.substr(from);
+  }
+  c_.BcText.SetText(rest);
+  c_.BcText.SetSelStart(caret);
+}
+
+void frmLintok::LeftRule(int& KeyCode, int Shift) {
+  TextBox& box = c_.BcText;
+  const std::string text = box.Text();
+  const int length = Length(text);
+  int p = box.SelStart();
+  const int n = box.SelLength();
+  const unsigned char mark = Mark();
+  if (p == 0 && !(length > 0 && n == length)) {
+    KeyCode = 0;
+    RunSetCode(1);
+    return;
+  }
+  // A selection is never extended to the left from the keyboard.
+  if ((Shift & kShiftMask) != 0) {
+    KeyCode = 0;
+    return;
+  }
+  if (n > 0) {
+    p += n;
+    box.SetSelStart(p);
+  }
+  if (CharAt(text, p) == mark && EntryStartBefore(text, p) != 0) {
+    KeyCode = 0;
+    int caret = EntryStartBefore(text, p) - 1;
+    if (CharAt(text, caret) == mark) {
+      const int before = EntryStartBefore(text, caret);
+      if (before != 0 && CharAt(text, before) == 131) caret = before - 1;
+    }
+    box.SetSelStart(caret);
+  } else if (p >= 8 && CharAt(text, p - 1) == mark && CharAt(text, p - 7) == 131) {
+    KeyCode = 0;
+    box.SetSelStart(p - 8);
+  }
+  RunSetCode(0);
+}
+
+void frmLintok::RightRule(int& KeyCode, int Shift) {
+  TextBox& box = c_.BcText;
+  const std::string text = box.Text();
+  const int length = Length(text);
+  const int p = box.SelStart();
+  const int n = box.SelLength();
+  const unsigned char mark = Mark();
+  if (p == length) {
+    RunSetCode(0);
+    return;
+  }
+  if ((Shift & kShiftMask) != 0 && p + n < length) {
+    // The box extends the selection at its right end.
+    box.SetSelStart(p);
+    box.SetSelLength(n);
+    const int next = p + n + 1;
+    const unsigned char c = CharAt(text, next);
+    const int marker = MarkerAfter(text, next, mark);
+    if (IsCodeCharacter(c) && c != 131 && marker != 0) {
+      box.SetSelLength(marker - 1 - p);
+    } else if (c == 131 && marker != 0) {
+      box.SetSelLength(ShiftedUnitEnd(text, marker, mark) - 1 - p);
+    }
+    RunSetCode(0);
+    return;
+  }
+  if (p + n < length) {
+    const unsigned char c = CharAt(text, p + 1);
+    const int marker = MarkerAfter(text, p + 1, mark);
+    if (IsCodeCharacter(c) && c != 131 && marker != 0) {
+      box.SetSelStart(marker - 1);
+    } else if (c == 131 && marker != 0) {
+      KeyCode = 0;
+      box.SetSelStart(ShiftedUnitEnd(text, marker, mark));
+    }
+  }
+  RunSetCode(0);
+}
+
+void frmLintok::DeleteRule(int& KeyCode) {
+  TextBox& box = c_.BcText;
+  const std::string text = box.Text();
+  const int length = Length(text);
+  const int p = box.SelStart();
+  const int n = box.SelLength();
+  const unsigned char mark = Mark();
+  auto own_subset_command = [this](unsigned char c) {
+    return (c == 132 && s_.SubsetNo == 3) || (c == 133 && s_.SubsetNo == 2) ||
+           (c == 134 && s_.SubsetNo == 1);
+  };
+
+  if (n == 0) {
+    if (p == length) {
+      RunSetCode(0);
+      return;
+    }
+    const unsigned char c = CharAt(text, p + 1);
+    const int marker = MarkerAfter(text, p + 1, mark);
+    if (IsCodeCharacter(c) && marker != 0) {
+      KeyCode = 0;
+      if (c == 131) {
+        const bool shifted = s_.SubsetNo == 1 || s_.SubsetNo == 2;
+        DeleteRun(text, p + 1, shifted ? ShiftedUnitEnd(text, marker, mark) : marker, p);
+      } else if (c >= 132 && c <= 134 && !own_subset_command(c) && marker != length) {
+        ShowMessage(3);
+        return;
+      } else {
+        DeleteRun(text, p + 1, marker, p);
+      }
+    }
+    RunSetCode(0);
+    return;
+  }
+
+  KeyCode = 0;
+  const int end = p + n;
+  int i = p + 1;
+  bool protected_found = false;
+  while (i <= end) {
+    const unsigned char c = CharAt(text, i);
+    const int marker = IsCodeCharacter(c) ? MarkerAfter(text, i, mark) : 0;
+    if (c == 131 && marker != 0) {
+      i = ShiftedUnitEnd(text, marker, mark) + 1;
+    } else if (c >= 132 && c <= 134 && own_subset_command(c)) {
+      i = (marker != 0 ? marker : i) + 1;
+    } else if (c >= 132 && c <= 134) {
+      protected_found = true;
+      if (marker == length) {
+        DeleteRun(text, p + 1, length, p);
+      } else {
+        DeleteRun(text, p + 1, i - 1, p);
+        ShowMessage(3);
+      }
+      break;
+    } else {
+      ++i;
+    }
+  }
+  if (!protected_found) DeleteRun(text, p + 1, end, p);
+  box.SetSelStart(p);
+  RunSetCode(0);
+}
+
+void frmLintok::Code128Key(int& KeyAscii) {
+  TextBox& box = c_.BcText;
+  const std::string text = box.Text();
+  if (text.empty()) {
+    static constexpr char kLetters[] = {'B', 'A', 'B', 'C'};
+    static constexpr int kSubsets[] = {2, 1, 2, 3};
+    const auto row = static_cast<std::size_t>(s_.Symbology - 7);
+    s_.SubsetNo = kSubsets[row];
+    s_.SubsetLetter.assign(1, kLetters[row]);
+  } else if (KeyAscii != vk::kBack && s_.BarLength > 51) {
+    ShowMessage(4);
+    KeyAscii = 0;
+    return;
+  }
+  if (s_.SubsetNo < 1 || s_.SubsetNo > 3) return;
+  if (KeyAscii == vk::kBack) {
+    KeyAscii = 0;
+    Code128Backspace();
+    return;
+  }
+  int c = KeyAscii;
+  switch (s_.SubsetNo) {
+    case 1:
+      if (c >= 97 && c <= 122) c -= 32;
+      if (c < 32 || c > 95) c = 0;
+      break;
+    case 2:
+      if (c < 32 || c > 126) c = 0;
+      break;
+    default:
+      if (c < '0' || c > '9') c = 0;
+      break;
+  }
+  KeyAscii = c;
+  if (c == 0) return;
+  const int p = box.SelStart();
+  if (p > 0) {
+    const int n = box.SelLength();
+    for (int i = p; i <= p + n; ++i) {
+      const unsigned char here = CharAt(text, i);
+      if (IsCommandRange(here) && SeekCode(i, here)) {
+        ShowMessage(5);
+        KeyAscii = 0;
+        return;
+      }
+    }
+  }
+  if (s_.SubsetNo == 3 ? s_.BarLength > 50 : s_.BarLength >= 52) {
+    ShowMessage(4);
+    KeyAscii = 0;
+    return;
+  }
+  if (s_.SubsetNo == 1 && s_.ShiftFromB) {
+    s_.SubsetNo = 2;
+    s_.ShiftFromB = false;
+    AddSubsetB();
+  } else if (s_.SubsetNo == 2 && s_.ShiftFromA) {
+    s_.SubsetNo = 1;
+    s_.ShiftFromA = false;
+    AddSubsetA();
+  }
+}
+
+void frmLintok::Code128Backspace() {
+  TextBox& box = c_.BcText;
+  const int arrived_in = s_.SubsetNo;
+  if (s_.SubsetNo == 1 && s_.ShiftFromB) {
+    box.SetSelStart(ShiftPos);  // behind the SHIFT entry that waits
+    s_.SubsetNo = 2;
+    s_.ShiftFromB = false;
+    AddSubsetB();
+  } else if (s_.SubsetNo == 2 && s_.ShiftFromA) {
+    box.SetSelStart(ShiftPos);
+    s_.SubsetNo = 1;
+    s_.ShiftFromA = false;
+    AddSubsetA();
+  }
+  const std::string text = box.Text();
+  const int length = Length(text);
+  const int n = box.SelLength();
+  const int q = box.SelStart() + n;
+  box.SetSelStart(q);
+  const unsigned char mark = Mark();
+  if (q > 0) {
+    if (n > 0) {
+      for (int i = q; i >= q - n && i >= 1; --i) {
+        const unsigned char c = CharAt(text, i);
+        if (IsCommandRange(c) && SeekCode(i, c)) {
+          ShowMessage(3);
+          return;
+        }
+      }
+      DeleteRun(text, q - n + 1, q, q - n);
+    } else if (CharAt(text, q) == mark && EntryStartBefore(text, q) != 0) {
+      const int start = EntryStartBefore(text, q);
+      const unsigned char c = CharAt(text, start);
+      if (IsCommandRange(c) && SeekCode(start, c) && q != length) {
+        ShowMessage(3);
+      } else {
+        DeleteRun(text, start, q, start - 1);
+      }
+    } else {
+      DeleteRun(text, q, q, q - 1);
+    }
+  }
+  if (arrived_in == 1 || arrived_in == 2) {
+    const std::string now = box.Text();
+    const int caret = box.SelStart();
+    bool after_shift = false;
+    for (int i = caret - 6; caret >= 7 && i <= caret; ++i) after_shift |= CharAt(now, i) == 131;
+    if (after_shift) {
+      ShiftPos = caret;
+      if (arrived_in == 1) {
+        s_.ShiftFromA = true;
+        AddSubsetB();
+      } else {
+        s_.ShiftFromB = true;
+        AddSubsetA();
+      }
+    }
+  }
+  RunSetCode(0);
+}
+
+void frmLintok::ExtendedBackspace() {
+  TextBox& box = c_.BcText;
+  const std::string text = box.Text();
+  const int n = box.SelLength();
+  const int q = box.SelStart() + n;
+  box.SetSelStart(q);
+  if (q == 0) return;
+  if (n > 0) {
+    DeleteRun(text, q - n + 1, q, q - n);
+    return;
+  }
+  if (CharAt(text, q) == Mark()) {
+    for (int i = q - 1; i >= 1; --i) {
+      const unsigned char c = CharAt(text, i);
+      if ((c >= 1 && c <= 31) || c == 128) {
+        DeleteRun(text, i, q, i - 1);
+        return;
+      }
+    }
+  }
+  DeleteRun(text, q, q, q - 1);
+}
+
+void frmLintok::BcText_MouseDown(int, int, float, float) {
+  TextBox& box = c_.BcText;
+  if (ShiftPending()) {
+    box.SetSelStart(ShiftPos);
+    box.SetFocus();
+    return;
+  }
+  if (!s_.ExtendedSet) return;
+  const std::string text = box.Text();
+  const int length = Length(text);
+  const int p = box.SelStart();
+  const unsigned char mark = Mark();
+  if (p == 0 || p == length) {
+    RunSetCode(0);
+    return;
+  }
+  const int m = CharAt(text, p) == mark ? p : MarkerAfter(text, p, mark);
+  if (m == 0 || m == p) {
+    if (p >= 7 && CharAt(text, p - 6) == 131) box.SetSelStart(p - 7);
+  } else if (const int i = EntryStartBefore(text, m); i != 0 && i <= p) {
+    int caret;
+    if (CharAt(text, i) == 131) {
+      caret = i - 1;
+    } else {
+      caret = 2 * p >= i + m ? m : i - 1;
+    }
+    if (caret > 6 && CharAt(text, caret - 6) == 131) caret -= 7;
+    box.SetSelStart(caret);
+  }
+  RunSetCode(0);
+}
+
+void frmLintok::BcText_MouseUp(int, int, float, float) {
+  TextBox& box = c_.BcText;
+  if (ShiftPending()) {
+    box.SetSelStart(ShiftPos);
+    return;
+  }
+  if (!s_.ExtendedSet) return;
+  const std::string text = box.Text();
+  const int length = Length(text);
+  const int p = box.SelStart();
+  const int n = box.SelLength();
+  const unsigned char mark = Mark();
+  if (p == length || n == 0) {
+    RunSetCode(0);
+    return;
+  }
+  // Start: inside an entry (or right after its code character), it moves
+  // before the entry.
+  int start = p;
+  for (int j = p; j >= 1; --j) {
+    const unsigned char c = CharAt(text, j);
+    if (c == mark) break;
+    if (IsCodeCharacter(c)) {
+      start = j - 1;
+      break;
+    }
+  }
+  // End: one that falls inside an entry grows to the entry's marker.
+  const int last = p + n;
+  int end = length;
+  unsigned char last_code = 0;
+  bool inside = false;
+  for (int j = start < 1 ? 1 : start; j <= length; ++j) {
+    const unsigned char c = CharAt(text, j);
+    if (IsCodeCharacter(c)) {
+      inside = true;
+      last_code = c;
+    } else if (c == mark) {
+      inside = false;
+    }
+    if (j >= last && !inside) {
+      end = j;
+      break;
+    }
+  }
+  if (last_code == 131) {
+    if (CharAt(text, end) == mark && end < length) end = ShiftedUnitEnd(text, end, mark);
+  } else if (start >= 7 && CharAt(text, start - 6) == 131) {
+    start -= 7;
+  }
+  box.SetSelStart(start);
+  box.SetSelLength(end - start);
+  RunSetCode(0);
+}
+
+}  // namespace lintok

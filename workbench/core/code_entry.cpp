@@ -1,0 +1,60 @@
+#include "code_entry.h"
+
+namespace lintok {
+
+int MarkerAfter(std::string_view text, int index, unsigned char mark) {
+  const int length = static_cast<int>(text.size());
+  for (int i = index < 0 ? 1 : index + 1; i <= length; ++i)
+    if (CharAt(text, i) == mark) return i;
+  return 0;
+}
+
+int EntryStartBefore(std::string_view text, int marker_index) {
+  const int length = static_cast<int>(text.size());
+  for (int i = (marker_index > length + 1 ? length + 1 : marker_index) - 1; i >= 1; --i)
+    if (IsCodeCharacter(CharAt(text, i))) return i;
+  return 0;
+}
+
+int ShiftedUnitEnd(std::string_view text, int shift_marker_index, unsigned char mark) {
+  const int length = static_cast<int>(text.size());
+  if (shift_marker_index >= length) return length;
+  const unsigned char next = CharAt(text, shift_marker_index + 1);
+  if (next >= 32 && next <= 127) return shift_marker_index + 1;
+  const int marker = MarkerAfter(text, shift_marker_index + 1, mark);
+  return marker != 0 ? marker : shift_marker_index + 1;
+}
+
+std::string CodeEntryOf(int code, std::string_view list_entry, unsigned char mark) {
+  std::string entry(1, static_cast<char>(code == 0 ? 128 : code));
+  const std::size_t dash = list_entry.find("- ");
+  if (dash != std::string_view::npos) entry += list_entry.substr(dash + 2);
+  entry += static_cast<char>(mark);
+  return entry;
+}
+
+int ListEntryNumber(std::string_view list_entry) {
+  int number = 0;
+  for (std::size_t i = 0; i < list_entry.size() && i < 3; ++i) {
+    const char c = list_entry[i];
+    if (c < '0' || c > '9') break;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+std::string RemoveCodeLabels(std::string_view text, unsigned char mark) {
+  std::string data;
+  data.reserve(text.size());
+  const std::size_t length = text.size();
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    data += static_cast<char>(c);
+    if (!IsCodeCharacter(c)) continue;
+    const std::size_t marker = text.find(static_cast<char>(mark), i + 1);
+    if (marker != std::string_view::npos) i = marker;
+  }
+  return data;
+}
+
+}  // namespace lintok

@@ -1,0 +1,48 @@
+// Code entries in the data box: a code character (a control character 1-31,
+// or 128-135 for NUL and the Code 128 function and subset codes), a readable
+// label, and the marker character. Only the code character reaches an encoder.
+//
+// Positions here are 1-based indices into the text, 0 for "none".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lintok {
+
+inline bool IsCodeCharacter(unsigned char c) {
+  return (c >= 1 && c <= 31) || (c >= 128 && c <= 135);
+}
+
+// The character at 1-based `index`, or 0 outside the text.
+inline unsigned char CharAt(std::string_view text, int index) {
+  if (index < 1 || index > static_cast<int>(text.size())) return 0;
+  return static_cast<unsigned char>(text[static_cast<std::size_t>(index - 1)]);
+}
+
+// The first marker after `index`, or 0.
+int MarkerAfter(std::string_view text, int index, unsigned char mark);
+
+// Scanning back from the marker at `marker_index`: the nearest code character
+// before it, or 0.
+int EntryStartBefore(std::string_view text, int marker_index);
+
+// Last index of the unit a SHIFT entry shifts, given the index of the SHIFT
+// entry's marker: the one character after it, or the whole code entry after
+// it; the marker itself when the SHIFT entry ends the text.
+int ShiftedUnitEnd(std::string_view text, int shift_marker_index, unsigned char mark);
+
+// The entry a supplementary-list line such as "009 - HT" writes: the code
+// character (0 written as 128), the text after the first "- ", the marker.
+std::string CodeEntryOf(int code, std::string_view list_entry, unsigned char mark);
+
+// The number in the first three characters of a list line ("131 - SHIFT"
+// gives 131), read as far as they are digits.
+int ListEntryNumber(std::string_view list_entry);
+
+// The data for an encoder: every code character kept, its label and marker
+// dropped. A code character with no marker after it is kept and the walk
+// goes on with the next character.
+std::string RemoveCodeLabels(std::string_view text, unsigned char mark);
+
+}  // namespace lintok

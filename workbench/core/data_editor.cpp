@@ -1,0 +1,202 @@
+// Typing into the data box: the key filters of every symbology, the key-down
+// rule for data without code entries, and the redraw after each change.
+#include "controls/keys.h"
+#include "frm_lintok.h"
+
+namespace lintok {
+namespace {
+
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsCodabarLetter(int c) { return c >= 'A' && c <= 'D'; }
+
+}  // namespace
+
+void frmLintok::BcText_KeyPress(int& KeyAscii) {
+  const int length = static_cast<int>(c_.BcText.Text().size());
+  if (KeyAscii == vk::kBack && c_.BcText.SelLength() == length) {
+    if (s_.DLLNo == 1 && s_.Symbology == 7) {
+      s_.SubsetLetter.assign(1, 'B');
+      s_.SubsetNo = 2;
+      AddSubsetB();
+    }
+    return;
+  }
+  if (s_.DLLNo == 0) {
+    switch (s_.Symbology) {
+      case 1:
+      case 2:
+        Code39Key(KeyAscii);
+        return;
+      case 3:
+      case 4:
+      case 8:
+        if (KeyAscii == vk::kBack) {
+          ExtendedBackspace();
+          KeyAscii = 0;
+        } else if (KeyAscii < 32 || KeyAscii >= 127) {
+          KeyAscii = 0;
+        }
+        return;
+      case 5:
+      case 6:
+      case 7:
+      case 11:
+        if (KeyAscii != vk::kBack && !IsDigit(KeyAscii)) KeyAscii = 0;
+        return;
+      case 9:
+      case 10:
+        CodabarKey(KeyAscii);
+        return;
+      default:
+        return;
+    }
+  }
+  if (s_.DLLNo == 1) {
+    switch (s_.Symbology) {
+      case 1:
+      case 2:
+      case 3:
+      case 5:
+      case 6:
+        if (KeyAscii != vk::kBack && !IsDigit(KeyAscii)) KeyAscii = 0;
+        return;
+      case 4:
+        if (KeyAscii != vk::kBack && !IsDigit(KeyAscii)) {
+          KeyAscii = 0;
+        } else if (KeyAscii >= '2' && KeyAscii <= '9' && length == 0) {
+          KeyAscii = '0';
+        }
+        return;
+      case 7:
+      case 8:
+      case 9:
+      case 10:
+        Code128Key(KeyAscii);
+        return;
+      default:
+        return;
+    }
+  }
+}
+
+void frmLintok::Code39Key(int& KeyAscii) const {
+  const int c = KeyAscii;
+  if (c == vk::kBack || c == ' ' || c == '$' || c == '%' || c == '&' || c == '+' ||
+      (c >= '-' && c <= '9') || (c >= 'A' && c <= 'Z'))
+    return;
+  KeyAscii = c >= 'a' && c <= 'z' ? c - 32 : 0;
+}
+
+void frmLintok::CodabarKey(int& KeyAscii) {
+  const std::string text = c_.BcText.Text();
+  const int length = static_cast<int>(text.size());
+  const bool clsi = s_.Symbology == 10;
+  const bool first_entry = length == 0 || c_.BcText.SelLength() == length;
+  int c = KeyAscii;
+  if (c == vk::kBack) {
+    if (length >= 3) {
+      if (IsCodabarLetter(static_cast<unsigned char>(text.back()))) c_.BcText.SetMaxLength(32);
+    } else {
+      c_.BcText.SetText("");
+    }
+    return;
+  }
+  if (c >= 'a' && c <= 'd') c -= 32;
+  if (IsCodabarLetter(c)) {
+    if (length == 1 || (length >= 2 && length == c_.BcText.MaxLength())) {
+      KeyAscii = 0;
+      return;
+    }
+    if (length >= 2) c_.BcText.SetMaxLength(length + 1);
+    KeyAscii = c;
+    return;
+  }
+  const bool punctuation = c == '$' || c == '+' || c == '-' || c == '.' || c == '/' || c == ':';
+  if (punctuation || IsDigit(c)) {
+    if (first_entry) {
+      ShowMessage(10);
+      KeyAscii = 0;
+    } else if (clsi && (punctuation || length == 14)) {
+      KeyAscii = 0;
+    }
+    return;
+  }
+  KeyAscii = 0;
+}
+
+void frmLintok::BcText_Change() {
+  const std::string text = c_.BcText.Text();
+  if (s_.DLLNo == 0 && (s_.Symbology == 9 || s_.Symbology == 10) && text.size() == 1) return;
+  if (s_.DLLNo == 1 && s_.Symbology == 4 && text.size() == 1 && text[0] >= '2' && text[0] <= '9') {
+    c_.BcText.SetText("0");  // its own change redraws
+    return;
+  }
+  if (IsCode128()) s_.DataCount = static_cast<int>(text.size());
+  BCDisplay();
+  if (s_.DLLNo == 1 && s_.Symbology == 7 && !text.empty()) {
+    // The encoder's start character (161, 162, 163) tells the start subset.
+    const std::string bars = c_.RichBar.Text();
+    if (!bars.empty()) {
+      const int letter = static_cast<unsigned char>(bars[0]) - 96;
+      if (letter >= 'A' && letter <= 'C') s_.SubsetLetter.assign(1, static_cast<char>(letter));
+    }
+    RunSetCode(0);
+  }
+}
+
+void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
+  if (!s_.ExtendedSet) {
+    if (KeyCode == vk::kUp || KeyCode == vk::kDown || KeyCode == vk::kInsert ||
+        KeyCode == vk::kNumpad0)
+      KeyCode = 0;
+    return;
+  }
+  if (ShiftPending()) {
+    switch (KeyCode) {
+      case vk::kEnd:
+      case vk::kHome:
+      case vk::kLeft:
+      case vk::kUp:
+      case vk::kRight:
+      case vk::kDown:
+      case vk::kInsert:
+      case vk::kDelete:
+      case vk::kNumpad0:
+      case vk::kDecimal:
+        KeyCode = 0;
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  switch (KeyCode) {
+    case vk::kEnd:
+      if (Shift == 0) c_.BcText.SetSelStart(static_cast<int>(c_.BcText.Text().size()));
+      RunSetCode(0);
+      break;
+    case vk::kHome:
+      RunSetCode(1);
+      break;
+    case vk::kUp:
+    case vk::kDown:
+    case vk::kInsert:
+    case vk::kNumpad0:
+      KeyCode = 0;
+      break;
+    case vk::kLeft:
+      LeftRule(KeyCode, Shift);
+      break;
+    case vk::kRight:
+      RightRule(KeyCode, Shift);
+      break;
+    case vk::kDelete:
+    case vk::kDecimal:
+      DeleteRule(KeyCode);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace lintok

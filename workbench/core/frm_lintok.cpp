@@ -1,0 +1,312 @@
+// The main window itself: construction, load and unload, the menus, the
+// preference commands with their captions and status texts, the status-panel
+// shortcut and the message window.
+#include "frm_lintok.h"
+
+#include <cmath>
+
+namespace lintok {
+
+frmLintok::frmLintok(Settings& settings, const frmLintokControls& controls,
+                     const frmLintokServices& services, frmBarcode& dialog)
+    : s_(settings),
+      c_(controls),
+      encoders_(services.encoders),
+      warning_(services.warning),
+      about_program_(services.about_program),
+      about_maker_(services.about_maker),
+      help_(services.help),
+      keys_(services.keys),
+      program_(services.program),
+      output_(services.output),
+      dialog_(dialog) {
+  // The window as it is designed, before any handler runs.
+  c_.Form.SetCaption("LINTOK   Ver 1.15         Barcode by Orvane");
+  c_.BcText.SetEvents(nullptr);
+  c_.BcText.SetText("CODE 3 OF 9");
+  c_.BcText.SetMaxLength(32);
+  c_.BcText.SetHelpContextID(0);
+  c_.Label1.SetCaption("Barcode Data:-");
+  c_.Label2.SetCaption("Data - Suppliment:-");
+  c_.Label3.SetCaption("Entry No:  1");
+  c_.Label3.SetVisible(false);
+  c_.Picture1.SetFontName("QX39LD36");
+  c_.RichBar.SetFont("QX39MD36", 36);
+  c_.RichBar.SetText("<BARCODE>");
+  static constexpr std::array<std::string_view, 5> kPanels{
+      "Copy Mode:  Font", "H.R.C.:  Off", "Location:  Below", "Disp Chk:  Off", "Hot Key:  Alt-A"};
+  for (std::size_t i = 0; i < kPanels.size(); ++i) c_.TxtStatus[i]->SetCaption(kPanels[i]);
+  struct Design {
+    MenuItem& item;
+    std::string_view caption;
+    bool checked;
+    bool enabled;
+  };
+  for (const Design& d :
+       {Design{c_.mnuHrc, "&H.R.C.          Disabled", false, false},
+        Design{c_.mnuLoc, "&Location       Below", true, false},
+        Design{c_.mnuDispChksum, "&DisplayChk   Disabled", false, false},
+        Design{c_.mnuFormat, "&Format          Font Image", false, true},
+        Design{c_.mnuTimg, "&Font Image", true, true}, Design{c_.mnuBmp, "&Bit Map", false, true},
+        Design{c_.mnuMeta, "&Metafile", false, true},
+        Design{c_.mnuHkey, "Hot &Key         Alt-A", false, true},
+        Design{*c_.mnuHotKey[0], "Alt-&A", true, true},
+        Design{*c_.mnuHotKey[1], "Alt-&B", false, true},
+        Design{*c_.mnuHotKey[2], "Alt-&C", false, true}}) {
+    d.item.SetCaption(d.caption);
+    d.item.SetChecked(d.checked);
+    d.item.SetEnabled(d.enabled);
+  }
+  c_.BcText.SetEvents(&data_box_events_);
+  c_.cmboExData.SetEvents(&list_events_);
+}
+
+frmLintok::~frmLintok() {
+  c_.BcText.SetEvents(nullptr);
+  c_.cmboExData.SetEvents(nullptr);
+}
+
+unsigned char frmLintok::Mark() const {
+  return s_.CodeMark.empty() ? kCodeMark : static_cast<unsigned char>(s_.CodeMark[0]);
+}
+
+int frmLintok::StartSubset() const {
+  if (s_.SubsetLetter == "A") return 1;
+  if (s_.SubsetLetter == "B") return 2;
+  if (s_.SubsetLetter == "C") return 3;
+  return 0;
+}
+
+void frmLintok::Form_Load() {
+  help_.SetHelpFile("LINTOK.HLP");
+  s_.CrLf = "\r\n";
+  s_.DLLNo = 0;
+  s_.Symbology = 1;
+  s_.LogisticDigit = 48;
+  s_.BarFontName = "QX39MD36";
+  s_.BarFontSize = 36;
+  c_.cmboExData.SetText("N/A");
+  c_.cmboExData.SetEnabled(false);
+  SymbologyName = c_.BcText.Text();
+  PicWidth = static_cast<int>(std::lround(c_.Picture1.ScaleWidth()));
+  PicHeight = static_cast<int>(std::lround(c_.Picture1.ScaleHeight()));
+  c_.Picture1.Cls();
+  BCDisplay();
+  c_.BcText.SetSelStart(static_cast<int>(c_.BcText.Text().size()));
+  c_.Picture1.SetFontSize(48);
+}
+
+void frmLintok::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  if (output_ != nullptr) output_->FreeMetafile();
+  program_.End();
+}
+
+void frmLintok::ShowMessage(int number) {
+  s_.MsgNo = number;
+  warning_.Show();
+}
+
+void frmLintok::mnuBcode_Click() {
+  s_.SelCancelled = false;
+  dialog_.Show();
+  if (s_.SelCancelled) return;
+  c_.BcText.SetMaxLength(0);
+  c_.RichBar.SetText("");
+  c_.RichBar.SetFont(s_.BarFontName, s_.BarFontSize);
+  c_.RichBar.SetSelFontName(s_.BarFontName);
+  c_.RichBar.SetSelFontSize(s_.BarFontSize);
+  c_.RichBar.Refresh();
+  c_.Label2.SetCaption("Data - Suppliment:-");
+  ComboBox& list = c_.cmboExData;
+  auto not_applicable = [&list] {
+    list.Clear();
+    list.SetText("N/A");
+    list.SetEnabled(false);
+  };
+  if (s_.DLLNo == 0) {
+    if (s_.Symbology == 3 || s_.Symbology == 4 || s_.Symbology == 8) {
+      list.SetEnabled(true);
+      AddExData();
+    } else {
+      not_applicable();
+    }
+  } else if (s_.DLLNo == 1) {
+    switch (s_.Symbology) {
+      case 5:
+      case 6:
+        c_.Label2.SetCaption("Logistic Variant:-");
+        AddLogVal();
+        list.SetEnabled(s_.Symbology == 5);
+        break;
+      case 7:
+      case 9:
+        list.SetEnabled(true);
+        AddSubsetB();
+        break;
+      case 8:
+        list.SetEnabled(true);
+        AddSubsetA();
+        break;
+      case 10:
+        list.SetEnabled(true);
+        AddSubsetC();
+        break;
+      default:
+        not_applicable();
+        break;
+    }
+  }
+  // The data goes with the old symbology, and so does a SHIFT still waiting
+  // for its character.
+  s_.ShiftFromA = false;
+  s_.ShiftFromB = false;
+  if (!c_.BcText.Text().empty()) {
+    c_.BcText.SetText("");
+  } else {
+    BCDisplay();
+  }
+  c_.BcText.SetHelpContextID(dialog_.HelpContextID);
+}
+
+void frmLintok::mnuCopy_Click() {
+  std::string data = c_.BcText.Text();
+  if (s_.DLLNo == 1 && s_.Symbology == 5) data += static_cast<char>(s_.LogisticDigit);
+  if (output_ != nullptr) output_->ClipCopy(data);
+}
+
+void frmLintok::mnuHrc_Click() {
+  if (!c_.mnuHrc.Checked()) {
+    c_.mnuHrc.SetChecked(true);
+    c_.mnuHrc.SetCaption("&H.R.C.          Enabled");
+    c_.TxtStatus[1]->SetCaption("H.R.C.:  On");
+    if (s_.DLLNo == 1 && (s_.Symbology == 5 || s_.Symbology == 6)) {
+      c_.mnuLoc.SetChecked(true);
+      c_.mnuLoc.SetCaption("&Location       Below");
+      c_.TxtStatus[2]->SetCaption("Location:  Below");
+      c_.mnuLoc.SetEnabled(false);
+    } else {
+      c_.mnuLoc.SetEnabled(true);
+    }
+  } else {
+    c_.mnuHrc.SetCaption("&H.R.C.          Disabled");
+    c_.TxtStatus[1]->SetCaption("H.R.C.:  Off");
+    c_.mnuHrc.SetChecked(false);
+    c_.mnuLoc.SetEnabled(false);
+  }
+}
+
+void frmLintok::mnuLoc_Click() {
+  if (!c_.mnuLoc.Checked()) {
+    c_.mnuLoc.SetChecked(true);
+    c_.mnuLoc.SetCaption("&Location       Below");
+    c_.TxtStatus[2]->SetCaption("Location:  Below");
+  } else {
+    c_.mnuLoc.SetChecked(false);
+    c_.mnuLoc.SetCaption("&Location       Above");
+    c_.TxtStatus[2]->SetCaption("Location:  Above");
+  }
+}
+
+void frmLintok::mnuDispChksum_Click() {
+  if (c_.mnuDispChksum.Checked()) {
+    c_.mnuDispChksum.SetChecked(false);
+    c_.mnuDispChksum.SetCaption("&DisplayChk   Disabled");
+    c_.TxtStatus[3]->SetCaption("Disp Chk:  Off");
+  } else {
+    c_.mnuDispChksum.SetChecked(true);
+    c_.mnuDispChksum.SetCaption("&DisplayChk   Enabled");
+    c_.TxtStatus[3]->SetCaption("Disp Chk:  On");
+  }
+}
+
+// Font image and bit map: no readable text can go with the copy.
+void frmLintok::FormatMenu(MenuItem& chosen, std::string_view caption, std::string_view panel) {
+  for (MenuItem* item : {&c_.mnuTimg, &c_.mnuBmp, &c_.mnuMeta}) item->SetChecked(item == &chosen);
+  c_.mnuHrc.SetEnabled(false);
+  c_.mnuHrc.SetChecked(false);
+  c_.mnuLoc.SetEnabled(false);
+  c_.mnuDispChksum.SetEnabled(false);
+  c_.mnuHrc.SetCaption("&H.R.C.          Disabled");
+  c_.mnuFormat.SetCaption(caption);
+  c_.TxtStatus[1]->SetCaption("H.R.C.:  Off");
+  c_.TxtStatus[0]->SetCaption(panel);
+}
+
+void frmLintok::mnuTimg_Click() {
+  FormatMenu(c_.mnuTimg, "&Format          Font Image", "Copy Mode:  Font");
+}
+
+void frmLintok::mnuBmp_Click() {
+  FormatMenu(c_.mnuBmp, "&Format          Bit Map", "Copy Mode:  Bit Map");
+}
+
+void frmLintok::mnuMeta_Click() {
+  c_.mnuTimg.SetChecked(false);
+  c_.mnuBmp.SetChecked(false);
+  c_.mnuMeta.SetChecked(true);
+  c_.mnuHrc.SetEnabled(true);
+  c_.mnuLoc.SetEnabled(true);
+  c_.mnuDispChksum.SetEnabled(true);
+  c_.mnuFormat.SetCaption("&Format          Meta File");
+  c_.TxtStatus[0]->SetCaption("Copy Mode:  Metafile");
+}
+
+void frmLintok::mnuHotKey_Click(int index) {
+  if (index < 0 || index > 2) return;
+  static constexpr std::array<std::string_view, 3> kCaptions{
+      "Hot &Key         Alt-A", "Hot &Key         Alt-B", "Hot &Key         Alt-C"};
+  static constexpr std::array<std::string_view, 3> kPanels{"Hot Key:  Alt-A", "Hot Key:  Alt-B",
+                                                           "Hot Key:  Alt-C"};
+  for (int i = 0; i < 3; ++i) c_.mnuHotKey[static_cast<std::size_t>(i)]->SetChecked(i == index);
+  c_.mnuHkey.SetCaption(kCaptions[static_cast<std::size_t>(index)]);
+  c_.TxtStatus[4]->SetCaption(kPanels[static_cast<std::size_t>(index)]);
+}
+
+void frmLintok::mnuHelp_Click() { keys_.SendKeys("{F1}", false); }
+
+void frmLintok::SbcEasy1_Enter(std::string_view description) {
+  PanelNumber = 0;
+  if (description.size() == 12 && description.starts_with("TxtStatus") && description[10] >= '0' &&
+      description[10] <= '9')
+    PanelNumber = description[10] - '0' + 1;
+}
+
+void frmLintok::Form_Click() {
+  const int panel = PanelNumber;
+  if (s_.DLLNo == 1 && s_.Symbology < 7 && panel >= 2 && panel <= 4) return;
+  switch (panel) {
+    case 1:
+      keys_.SendKeys("%(FPF)", false);
+      break;
+    case 2:
+      if (c_.mnuHrc.Enabled()) {
+        mnuHrc_Click();
+      } else {
+        ShowMessage(8);
+      }
+      break;
+    case 3:
+      if (c_.mnuLoc.Enabled()) {
+        mnuLoc_Click();
+      } else {
+        ShowMessage(9);
+      }
+      break;
+    case 4:
+      if (c_.mnuDispChksum.Enabled()) {
+        mnuDispChksum_Click();
+      } else {
+        ShowMessage(8);
+      }
+      break;
+    case 5:
+      keys_.SendKeys("%(FPK)", false);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace lintok

@@ -1,0 +1,193 @@
+// frmLintok: the main window of the workbench. Its handlers carry the names
+// of the controls and events they serve; the display, the data editor, the
+// supplementary list and code entries each have their own source file.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "controls/combo_box.h"
+#include "controls/label.h"
+#include "controls/menu_item.h"
+#include "controls/picture_box.h"
+#include "controls/rich_text_box.h"
+#include "controls/text_box.h"
+#include "controls/window.h"
+#include "frm_about.h"
+#include "frm_barcode.h"
+#include "frm_warning.h"
+#include "services/copy_output.h"
+#include "services/encoder_libraries.h"
+#include "services/help_system.h"
+#include "services/key_sender.h"
+#include "services/program_control.h"
+#include "settings.h"
+
+namespace lintok {
+
+struct frmLintokControls {
+  Window& Form;
+  TextBox& BcText;                  // the data box
+  ComboBox& cmboExData;             // the supplementary list
+  Label& Label1;                    // "Barcode Data:-"
+  Label& Label2;                    // over the supplementary list
+  Label& Label3;                    // hidden "Entry No:  1"
+  PictureBox& Picture1;             // the preview
+  RichTextBox& RichBar;             // the barcode box the font-image copy takes
+  std::array<Label*, 5> TxtStatus;  // status panels 0 to 4
+  MenuItem& mnuHrc;
+  MenuItem& mnuLoc;
+  MenuItem& mnuDispChksum;
+  MenuItem& mnuFormat;
+  MenuItem& mnuTimg;
+  MenuItem& mnuBmp;
+  MenuItem& mnuMeta;
+  MenuItem& mnuHkey;
+  std::array<MenuItem*, 3> mnuHotKey;
+};
+
+struct frmLintokServices {
+  EncoderLibraries& encoders;
+  frmWarning& warning;
+  frmAbout& about_program;  // frmAbout1
+  frmAbout& about_maker;    // frmAbout2
+  HelpSystem& help;
+  KeySender& keys;
+  ProgramControl& program;
+  CopyOutput* output = nullptr;  // the clipboard side; none copies nothing
+};
+
+class frmLintok {
+ public:
+  frmLintok(Settings& settings, const frmLintokControls& controls,
+            const frmLintokServices& services, frmBarcode& dialog);
+  ~frmLintok();
+  frmLintok(const frmLintok&) = delete;
+  frmLintok& operator=(const frmLintok&) = delete;
+
+  // Window.
+  void Form_Load();
+  void Form_Unload();
+  void Form_Click();
+  // The pointer entered the control described by `description`.
+  void SbcEasy1_Enter(std::string_view description);
+  void Image1_Click() { about_maker_.Show(); }
+
+  // Menus.
+  void mnuBcode_Click();
+  void mnuCopy_Click();
+  void mnuHrc_Click();
+  void mnuLoc_Click();
+  void mnuDispChksum_Click();
+  void mnuTimg_Click();
+  void mnuBmp_Click();
+  void mnuMeta_Click();
+  void mnuHotKey_Click(int index);
+  void mnuHelp_Click();
+  void mnuAbout_Click() { about_program_.Show(); }
+  void mnuExit_Click() { Form_Unload(); }
+
+  // Shows message `number` in the message window, modal.
+  void ShowMessage(int number);
+
+  // The data box.
+  void BcText_KeyDown(int& KeyCode, int Shift);
+  void BcText_KeyPress(int& KeyAscii);
+  void BcText_Change();
+  void BcText_MouseDown(int Button, int Shift, float X, float Y);
+  void BcText_MouseUp(int Button, int Shift, float X, float Y);
+
+  // The supplementary list.
+  void cmboExData_Click();
+  void cmboExData_KeyDown(int& KeyCode, int /*Shift*/) { KeyCode = 0; }
+  void cmboExData_KeyPress(int& KeyAscii) { KeyAscii = 0; }
+  void cmboExData_LostFocus();
+  void AddExData();
+  void AddSubsetA();
+  void AddSubsetB();
+  void AddSubsetC();
+  void AddLogVal();
+
+  // Code 128 subset at the caret (mode 0) or at the start (mode 1).
+  void SetCode(int& mode);
+  // True when `code` at 1-based `pos` is a subset command of the subset in
+  // force there.
+  bool SeekCode(int pos, int code) const;
+
+  // Redraws the preview and reloads the barcode box from the data.
+  void BCDisplay();
+
+  // Main-window variables.
+  std::string SymbologyName;
+  int PicWidth = 0;
+  int PicHeight = 0;
+  int ShiftPos = 0;
+  int PanelNumber = 0;  // status panel under the pointer, 1 to 5; 0 for none
+
+ private:
+  class DataBoxEvents final : public TextBoxEvents {
+   public:
+    explicit DataBoxEvents(frmLintok& form) : form_(form) {}
+    void KeyDown(int& key_code, int shift) override { form_.BcText_KeyDown(key_code, shift); }
+    void KeyPress(int& key_ascii) override { form_.BcText_KeyPress(key_ascii); }
+    void Change() override { form_.BcText_Change(); }
+    void MouseDown(int b, int s, float x, float y) override { form_.BcText_MouseDown(b, s, x, y); }
+    void MouseUp(int b, int s, float x, float y) override { form_.BcText_MouseUp(b, s, x, y); }
+
+   private:
+    frmLintok& form_;
+  };
+  class ListEvents final : public ComboBoxEvents {
+   public:
+    explicit ListEvents(frmLintok& form) : form_(form) {}
+    void Click() override { form_.cmboExData_Click(); }
+    void KeyDown(int& key_code, int shift) override { form_.cmboExData_KeyDown(key_code, shift); }
+    void KeyPress(int& key_ascii) override { form_.cmboExData_KeyPress(key_ascii); }
+    void LostFocus() override { form_.cmboExData_LostFocus(); }
+
+   private:
+    frmLintok& form_;
+  };
+
+  unsigned char Mark() const;
+  bool IsCode128() const { return s_.DLLNo == 1 && s_.Symbology >= 7 && s_.Symbology <= 10; }
+  bool ShiftPending() const { return s_.ShiftFromA || s_.ShiftFromB; }
+  // Subset number of the start subset letter; 0 when there is none.
+  int StartSubset() const;
+  void RunSetCode(int mode) { SetCode(mode); }
+  // Makes `subset` the one in force and refills the list for it.
+  void SwitchList(int subset);
+  void FormatMenu(MenuItem& chosen, std::string_view caption, std::string_view panel);
+  // Replaces 1-based characters `first` to `last` of the data, and puts the caret at `caret`.
+  void DeleteRun(const std::string& text, int first, int last, int caret);
+  // Inserts the code entry of list line `entry` at `position`; its length.
+  int InsertCodeEntry(int position, int code, const std::string& entry);
+
+  // Key press rules.
+  void Code39Key(int& KeyAscii) const;
+  void CodabarKey(int& KeyAscii);
+  void Code128Key(int& KeyAscii);
+  void Code128Backspace();
+  void ExtendedBackspace();
+  // Key down rules for data with code entries.
+  void LeftRule(int& KeyCode, int Shift);
+  void RightRule(int& KeyCode, int Shift);
+  void DeleteRule(int& KeyCode);
+
+  Settings& s_;
+  frmLintokControls c_;
+  EncoderLibraries& encoders_;
+  frmWarning& warning_;
+  frmAbout& about_program_;
+  frmAbout& about_maker_;
+  HelpSystem& help_;
+  KeySender& keys_;
+  ProgramControl& program_;
+  CopyOutput* output_;
+  frmBarcode& dialog_;
+  DataBoxEvents data_box_events_{*this};
+  ListEvents list_events_{*this};
+  bool unloaded_ = false;
+};
+
+}  // namespace lintok

@@ -1,0 +1,22 @@
+#include "frm_warning.h"
+
+#include "messages.h"
+
+namespace lintok {
+
+frmWarning::frmWarning(Settings& settings, Window& form, TextBox& message, Button& ok)
+    : settings_(settings), form_(form), Message(message), cmdOk(ok) {
+  form_.SetCaption("");
+}
+
+void frmWarning::Form_Activate() {
+  Message.SetText(MessageText(settings_.MsgNo, settings_.CrLf));
+  cmdOk.SetEnabled(true);
+}
+
+void frmWarning::cmdOk_Click() {
+  cmdOk.SetEnabled(false);
+  form_.Hide();
+}
+
+}  // namespace lintok

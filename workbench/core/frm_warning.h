@@ -1,0 +1,34 @@
+// frmWarning: the small modal window through which the workbench reports a
+// refused operation with a numbered message.
+#pragma once
+
+#include "controls/button.h"
+#include "controls/text_box.h"
+#include "controls/window.h"
+#include "settings.h"
+
+namespace lintok {
+
+class frmWarning {
+ public:
+  // `Message` is the read-only text of the window, `cmdOk` its "&Ok" button.
+  frmWarning(Settings& settings, Window& form, TextBox& Message, Button& cmdOk);
+
+  // Shows message `MsgNo` of the settings record, modal.
+  void Show() { form_.ShowModal(); }
+
+  // The window became active: write the message and make the button available.
+  void Form_Activate();
+  void cmdOk_Click();
+  // Every key pressed in the window is discarded.
+  void Form_KeyDown(int& key_code, int /*shift*/) { key_code = 0; }
+  void Form_KeyPress(int& key_ascii) { key_ascii = 0; }
+
+ private:
+  Settings& settings_;
+  Window& form_;
+  TextBox& Message;
+  Button& cmdOk;
+};
+
+}  // namespace lintok

@@ -1,0 +1,20 @@
+// Printing one line centred across a width of a picture box.
+#pragma once
+
+#include <string_view>
+
+#include "controls/picture_box.h"
+
+namespace lintok {
+
+// Rounds halves to the even integer.
+double RoundHalfEven(double value);
+
+// Prints `text` centred across `width` from `left`, its top at `top`, after
+// setting the font size by `size_class`: 2 gives 14 points, 1 gives 84, and 0
+// gives 48 reduced to 36, 24 or 18 when the text is wider than 1, 1.3 or 1.9
+// times the width. Any other size class keeps the size.
+void PrintCentred(PictureBox& box, int size_class, double left, double top, double width,
+                  std::string_view text);
+
+}  // namespace lintok
