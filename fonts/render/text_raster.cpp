@@ -86,7 +86,8 @@ Raster TextRasterizer::Draw(std::string_view bytes, double points, int dpi, int 
       FT_Vector kern{0, 0};
       if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &kern) == 0) pen += kern.x;
     }
-    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
+        0) {
       FT_BBox box;
       FT_Outline_Get_CBox(&face->glyph->outline, &box);
       if (face->glyph->outline.n_points > 0) {

@@ -1,0 +1,167 @@
+// Every symbology variant, end to end: data -> the library's font string ->
+// drawn from our font in each family of the symbology, at 36 points on a
+// 96 dpi screen and at 10 points on a 300 dpi printer -> read by ZXing-cpp
+// and by zbarimg (MSI Plessey from its bar and space widths) -> the content
+// each reader reports. The image has no margin beside the glyphs, so the quiet
+// zones the readers need are the ones the start and stop glyphs carry. One
+// row of each drawing must also show exactly the modules of the pattern
+// tables, which a tolerant reader would not insist on.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "encoder_call.h"
+#include "expected_symbol.h"
+#include "font_files.h"
+#include "readers.h"
+#include "scan_line.h"
+
+namespace lintok::fonts::testing {
+namespace {
+
+using lintok::testing::Call;
+using lintok::testing::Escaped;
+
+struct ScanCase {
+  const char* name;
+  int library;  // 0: TTFBarA, 1: TTFBarB
+  int code;
+  std::string data;
+  std::string expected;      // what ZXing-cpp reads, or our MSI reading
+  std::string zbarExpected;  // what zbarimg reads; empty when it reads nothing here
+};
+
+// How each variant is drawn and read.
+struct Variant {
+  Symbology symbology;
+  std::optional<ZxingFormat> zxing;  // none: read with ReadMsi
+  const char* zbar;                  // symbologies zbar reads it with; nullptr: none
+};
+
+Variant VariantOf(int library, int code) {
+  if (library == 0) {
+    switch (code) {
+      case 1:
+      case 2:
+        return {Symbology::Code39, ZxingFormat::Code39, "code39"};
+      case 3:
+      case 4:
+        return {Symbology::Code39, ZxingFormat::Code39FullAscii, "code39"};
+      case 5:
+      case 6:
+      case 7:
+        return {Symbology::Interleaved25, ZxingFormat::Itf, "i25"};
+      case 8:
+        return {Symbology::Code93, ZxingFormat::Code93, "code93"};
+      case 9:
+      case 10:
+        return {Symbology::Codabar, ZxingFormat::Codabar, "codabar"};
+      default:
+        return {Symbology::Msi, std::nullopt, nullptr};
+    }
+  }
+  switch (code) {
+    case 1:
+      return {Symbology::EanUpc, ZxingFormat::Ean13, "ean13"};
+    case 2:
+      return {Symbology::EanUpc, ZxingFormat::Ean8, "ean8"};
+    case 3:
+      return {Symbology::EanUpc, ZxingFormat::UpcA, "ean13 upca"};
+    case 4:
+      return {Symbology::EanUpc, ZxingFormat::UpcE, "upce"};
+    default:
+      return {Symbology::Code128, ZxingFormat::Code128, "code128"};
+  }
+}
+
+std::string Bytes(std::initializer_list<int> bytes) { return lintok::testing::Codes(bytes); }
+
+// Full ASCII Code 39 is read as such by ZXing-cpp in its extended mode; zbar
+// reports the symbol characters. Codabar is read with its start and stop
+// letters. GS1 symbols are read without their leading FNC1.
+const ScanCase kCases[] = {
+    {"Code39", 0, 1, "CODE 39", "CODE 39", "CODE 39"},
+    {"Code39LowerCaseAndPunctuation", 0, 1, "abc-1.5 $/+%", "ABC-1.5 $/+%", "ABC-1.5 $/+%"},
+    {"Code39AllLetters", 0, 1, "XYZ0123456789DEFGHIJKLMNOPQRSTUVW",
+     "XYZ0123456789DEFGHIJKLMNOPQRSTUVW", "XYZ0123456789DEFGHIJKLMNOPQRSTUVW"},
+    {"Code39Mod43", 0, 2, "CODE 39", "CODE 39R", "CODE 39R"},
+    {"Code39Mod43SpaceCheck", 0, 2, "Z3", "Z3 ", "Z3 "},
+    {"Code39FullAscii", 0, 3, "Hello, World!", "Hello, World!", "H+E+L+L+O/L W+O+R+L+D/A"},
+    {"Code39FullAsciiMod43", 0, 4, "a", "a8", "+A8"},
+    {"Interleaved25", 0, 5, "1234567", "01234567", "01234567"},
+    {"Interleaved25HighPairs", 0, 5, "99950096", "99950096", "99950096"},
+    {"Interleaved25Uss", 0, 6, "12345", "123457", "123457"},
+    {"Interleaved25Opcc", 0, 7, "12345", "123455", "123455"},
+    {"Code93", 0, 8, "TEST93", "TEST93", "TEST93"},
+    {"Code93FullAscii", 0, 8, "Code 93 <a@b>", "Code 93 <a@b>", "Code 93 <a@b>"},
+    {"Codabar", 0, 9, "A40156B", "A40156B", "A40156B"},
+    {"CodabarPunctuation", 0, 9, "c$1.5/:+-d", "C$1.5/:+-D", "C$1.5/:+-D"},
+    {"ClsiCodabar", 0, 10, "1234", "A12340000000006A", "A12340000000006A"},
+    {"Msi", 0, 11, "1234567", "12345674", ""},
+    {"MsiLongest", 0, 11, "987654321098765", "9876543210987658", ""},
+    {"Ean13", 1, 1, "400638133393", "4006381333931", "4006381333931"},
+    {"Ean13Padded", 1, 1, "123", "1230000000000", "1230000000000"},
+    {"Ean8", 1, 2, "1234567", "12345670", "12345670"},
+    {"UpcA", 1, 3, "03600029145", "036000291452", "036000291452"},
+    {"UpcE", 1, 4, "0425261", "04252614", "04252614"},
+    {"Ean14", 1, 5, "0123456789012", "0101234567890128", "0101234567890128"},
+    {"Sscc", 1, 6, "0123456789012345", "00301234567890123453", "00301234567890123453"},
+    {"Code128Auto", 1, 7, "LINTOK-1.15", "LINTOK-1.15", "LINTOK-1.15"},
+    {"Code128AutoDigits", 1, 7, "12345678", "12345678", "12345678"},
+    {"Code128AutoMixed", 1, 7, "ab12345cd", "ab12345cd", "ab12345cd"},
+    {"Code128A", 1, 8, "A\\009B", "A\tB", "A\tB"},
+    {"Code128AShift", 1, 8, Bytes({'A', 131, 'b', 'c'}), "Abc", "Abc"},
+    {"Code128B", 1, 9, "Hello World", "Hello World", "Hello World"},
+    {"Code128BCheckZero", 1, 9, Bytes({'a', 131, 1, 'b'}),
+     "a\x01"
+     "b",
+     "a\x01"
+     "b"},
+    {"Code128C", 1, 10, "123", "123", "123"},
+};
+
+class ScanTest : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScanTest, EveryFamilyDrawsTheTablesPatternAndReads) {
+  const ScanCase& c = GetParam();
+  const Variant v = VariantOf(c.library, c.code);
+  const std::string bars = Call(c.library == 0 ? TTFBarA : TTFBarB, c.code, c.data);
+  ASSERT_FALSE(bars.empty());
+  const ExpectedSymbol expected = Expect(v.symbology, bars);
+  ASSERT_EQ(expected.error, "") << Escaped(bars);
+
+  int families = 0;
+  for (const Family& family : kFamilies) {
+    if (family.symbology != v.symbology) continue;
+    ++families;
+    const TextRasterizer font(FontPath(family.name));
+    for (const Resolution& res : kResolutions) {
+      SCOPED_TRACE(std::string(family.name) + " at " + std::to_string(int(res.points)) +
+                   " points, " + std::to_string(res.dpi) + " dpi, font string " + Escaped(bars));
+      const Raster r = font.Draw(bars, res.points, res.dpi, 0);
+      const double module = ModuleUnits(v.symbology) * r.pixelsPerUnit;
+      const Measured m = Measure(r, ScanRow(family, r), module);
+      EXPECT_TRUE(DrawsPattern(m, expected, module, kEdgeTolerancePixels));
+      if (v.zxing) {
+        EXPECT_EQ(Escaped(ReadWithZxing(r, *v.zxing).value_or("<nothing read>")),
+                  Escaped(c.expected));
+      } else {
+        EXPECT_EQ(ReadMsi(m.elements).value_or("<nothing read>"), c.expected);
+      }
+      if (v.zbar) {
+        EXPECT_EQ(Escaped(ReadWithZbar(r, v.zbar).value_or("<nothing read>")),
+                  Escaped(c.zbarExpected));
+      }
+    }
+  }
+  EXPECT_EQ(families, v.symbology == Symbology::EanUpc ? 1 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ScanTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ScanCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+}  // namespace
+}  // namespace lintok::fonts::testing
