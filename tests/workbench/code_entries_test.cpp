@@ -1,0 +1,316 @@
+// Editing data that holds code entries: caret moves, deletion, selection and
+// Code 128 typing, each row one scenario from a freshly chosen symbology.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "workbench_fixture.h"
+
+namespace lintok::testing {
+namespace {
+
+constexpr int kCode128 = 12;
+constexpr int kAuto = 0, kSubsetA = 1, kSubsetB = 2, kSubsetC = 3;
+constexpr int kAny = -1;
+
+struct Scenario {
+  const char* name;
+  int option;          // option of the "Code 128" entry; kAny for Extended Code 3 of 9
+  const char* script;  // user actions (see Workbench::Run)
+  const char* data;    // readable data afterwards (see Data)
+  int caret;
+  int selection;
+  std::vector<int> messages;
+  int subset = kAny;  // SubsetNo afterwards
+  int shift = kAny;   // 0 none pending, 1 from A, 2 from B
+};
+
+void Check(const Scenario& s) {
+  SCOPED_TRACE(s.name);
+  Workbench bench;
+  if (s.option == kAny) {
+    bench.Start(0, 2);  // Extended Code 3 of 9
+  } else {
+    bench.Start(kCode128, s.option);
+  }
+  bench.Run(s.script);
+  EXPECT_EQ(Readable(bench.Text()), Readable(Data(s.data)));
+  EXPECT_EQ(bench.BcText.SelStart(), s.caret);
+  EXPECT_EQ(bench.BcText.SelLength(), s.selection);
+  EXPECT_EQ(bench.MessageNumbers(), s.messages);
+  if (s.subset != kAny) {
+    EXPECT_EQ(bench.settings.SubsetNo, s.subset);
+  }
+  if (s.shift != kAny) {
+    const int shift = bench.settings.ShiftFromA ? 1 : bench.settings.ShiftFromB ? 2 : 0;
+    EXPECT_EQ(shift, s.shift);
+    if (shift != 0) {
+      EXPECT_EQ(bench.main->ShiftPos, bench.BcText.SelStart());
+    }
+  }
+}
+
+const Scenario kShiftUnits[] = {
+    {"PendingShiftPinsTheCaret",
+     kSubsetB,
+     "t:AB list:131 click:1 left right home end del S-right click:5 drag:0-9 up",
+     "AB[131 SHIFT]",
+     9,
+     0,
+     {},
+     1,
+     2},
+    {"ShiftedCharacterComesFromTheOtherSubset",
+     kSubsetB,
+     "t:AB list:131 t:x",
+     "AB[131 SHIFT]X",
+     10,
+     0,
+     {},
+     2,
+     0},
+    {"BackspaceCancelsAPendingShift", kSubsetB, "t:AB list:131 bs", "AB", 2, 0, {}, 2, 0},
+    {"LeftLeavesAShiftedEntryWithItsShift",
+     kSubsetB,
+     "t:AB list:131 list:9 left",
+     "AB[131 SHIFT][9 HT]",
+     2,
+     0,
+     {},
+     2,
+     0},
+    {"RightStepsOverAShiftedUnit",
+     kSubsetB,
+     "t:AB list:131 list:9 left right",
+     "AB[131 SHIFT][9 HT]",
+     13,
+     0,
+     {},
+     2,
+     0},
+    {"DeleteRemovesAShiftedUnit", kSubsetB, "t:AB list:131 list:9 left del", "AB", 2, 0, {}, 2, 0},
+    {"BackspaceOverAShiftedCharacterMakesTheShiftPendingAgain",
+     kSubsetB,
+     "t:AB list:131 t:x bs",
+     "AB[131 SHIFT]",
+     9,
+     0,
+     {},
+     1,
+     2},
+    {"ShiftFromA", kSubsetA, "t:AB list:131 t:x", "AB[131 SHIFT]x", 10, 0, {}, 1, 0},
+    {"LeftFromAfterAShiftedCharacterGoesBeforeTheShift",
+     kSubsetA,
+     "t:AB list:131 t:x left",
+     "AB[131 SHIFT]x",
+     2,
+     0,
+     {},
+     1,
+     0},
+    {"ShiftRightSelectsAWholeShiftedUnit",
+     kSubsetA,
+     "t:AB list:131 t:x home S-right S-right S-right",
+     "AB[131 SHIFT]x",
+     0,
+     10,
+     {},
+     kAny,
+     0},
+    {"ListWhileShiftPendingRefusesASecondShift",
+     kSubsetB,
+     "t:AB list:131 list:131",
+     "AB[131 SHIFT]",
+     9,
+     0,
+     {2},
+     1,
+     2},
+    {"ShiftedCodeEntryReturnsToTheSubset",
+     kSubsetA,
+     "t:AB list:131 list:129 t:x",
+     "AB[131 SHIFT][129 FNC3]X",
+     16,
+     0,
+     {},
+     1,
+     0},
+};
+
+const Scenario kMouse[] = {
+    {"ClickBeforeTheMidpointOfALabelGoesBeforeTheEntry",
+     kSubsetA,
+     "t:A list:9 t:B click:3",
+     "A[9 HT]B",
+     1,
+     0,
+     {}},
+    {"ClickAtTheMidpointOfALabelGoesAfterTheEntry",
+     kSubsetA,
+     "t:A list:9 t:B click:4",
+     "A[9 HT]B",
+     5,
+     0,
+     {}},
+    {"ClickInAShiftedEntryGoesBeforeItsShift",
+     kSubsetA,
+     "t:A list:131 list:129 t:B click:10",
+     "A[131 SHIFT][129 FNC3]B",
+     1,
+     0,
+     {}},
+    {"ClickRightAfterAShiftGoesBeforeIt",
+     kSubsetA,
+     "t:A list:131 t:x t:B click:8",
+     "A[131 SHIFT]xB",
+     1,
+     0,
+     {}},
+    {"DragFromALabelIntoTheNextEntryTakesBothWhole",
+     kSubsetB,
+     "t:A list:135 list:129 t:C drag:4-10",
+     "A[135 FNC1][129 FNC3]C",
+     1,
+     12,
+     {}},
+    {"DragEndingAfterAShiftTakesWhatItShifts",
+     kSubsetA,
+     "t:A list:131 t:x t:B drag:0-8",
+     "A[131 SHIFT]xB",
+     0,
+     9,
+     {}},
+};
+
+const Scenario kProtectedCommands[] = {
+    {"DeleteOfAnEmbeddedCommandIsRefused",
+     kSubsetB,
+     "t:AB list:132 t:12 click:2 del",
+     "AB[132 CODE C]12",
+     2,
+     0,
+     {3},
+     2},
+    {"DeleteOfACommandThatEndsTheDataRemovesIt",
+     kSubsetB,
+     "t:AB list:132 click:2 del",
+     "AB",
+     2,
+     0,
+     {},
+     2},
+    {"BackspaceAfterAnEmbeddedCommandIsRefused",
+     kSubsetB,
+     "t:AB list:132 t:12 click:10 bs",
+     "AB[132 CODE C]12",
+     10,
+     0,
+     {3}},
+    {"BackspaceRemovesACommandOnceNothingFollows",
+     kSubsetB,
+     "t:AB list:132 t:12 bs bs bs",
+     "AB",
+     2,
+     0,
+     {},
+     2},
+    {"DeleteOfASelectionStopsAtACommand",
+     kSubsetB,
+     "t:AB list:132 t:12 drag:1-10 del",
+     "A[132 CODE C]12",
+     1,
+     0,
+     {3}},
+    {"DeleteOfASelectionEndingWithTheLastCommand",
+     kSubsetB,
+     "t:AB list:132 drag:1-10 del",
+     "A",
+     1,
+     0,
+     {}},
+    {"TypingOverACommandIsRefused",
+     kSubsetB,
+     "t:AB list:132 t:12 drag:1-10 t:x",
+     "AB[132 CODE C]12",
+     1,
+     9,
+     {5}},
+    {"TypingOverASelectionFromTheStartReplacesIt",
+     kSubsetB,
+     "t:AB list:132 t:12 drag:0-10 t:x",
+     "x12",
+     1,
+     0,
+     {}},
+    {"CommandsCannotBeInsertedWithinData", kSubsetA, "t:AB caret:1 list:132", "AB", 1, 0, {1}},
+    {"SubsetCTakesCommandsAnywhere",
+     kSubsetC,
+     "t:1234 click:2 list:134",
+     "12[134 CODE A]34",
+     10,
+     0,
+     {},
+     1},
+};
+
+const Scenario kTyping[] = {
+    {"SubsetAMakesLettersCapital", kSubsetA, "t:ab{", "AB", 2, 0, {}, 1},
+    {"SubsetCTakesDigitsOnly", kSubsetC, "t:1a2_3", "123", 3, 0, {}, 3},
+    {"LeftInAnEmptyBoxShowsTheStartSubset", kSubsetB, "left", "", 0, 0, {}, 2},
+    {"AutoStartsInBAndFollowsTheEncoder",
+     kAuto,
+     "t:12345 list:135",
+     "12345[135 FNC1]",
+     11,
+     0,
+     {},
+     3},
+    {"ExtendedBackspaceRemovesAWholeEntry", kAny, "t:A list:9 bs", "A", 1, 0, {}},
+    {"ExtendedDeleteRemovesAWholeEntry", kAny, "t:A list:0 t:B caret:1 del", "AB", 1, 0, {}},
+    {"ExtendedRightStepsOverAnEntry",
+     kAny,
+     "t:A list:27 t:B caret:1 right",
+     "A[27 ESC]B",
+     6,
+     0,
+     {}},
+};
+
+TEST(CodeEntries, ShiftedUnitsMoveAndVanishTogether) {
+  for (const Scenario& s : kShiftUnits) Check(s);
+}
+
+TEST(CodeEntries, MouseNeverLeavesTheCaretInsideAnEntry) {
+  for (const Scenario& s : kMouse) Check(s);
+}
+
+TEST(CodeEntries, EmbeddedSubsetCommandsAreProtected) {
+  for (const Scenario& s : kProtectedCommands) Check(s);
+}
+
+TEST(CodeEntries, TypingFollowsTheSubsetAtTheCaret) {
+  for (const Scenario& s : kTyping) Check(s);
+}
+
+TEST(CodeEntries, SubsetCRefusesDigitsOnceTheSymbolIsLong) {
+  Workbench bench;
+  bench.Start(kCode128, kSubsetC);
+  bench.Run("t:" + std::string(100, '7'));
+  const std::size_t typed = bench.Text().size();
+  ASSERT_LT(typed, 100u);
+  EXPECT_GT(bench.settings.BarLength, 50);
+  EXPECT_EQ(bench.MessageNumbers(), std::vector<int>(100 - typed, 4));
+  bench.Run("bs");
+  EXPECT_LE(bench.settings.BarLength, 50) << "the last digit was typed below the limit";
+}
+
+TEST(CodeEntries, OnlyCodeCharactersReachTheEncoder) {
+  Workbench bench;
+  bench.Start(kCode128, kSubsetB);
+  bench.Run("t:AB list:131 list:9 t:c");
+  EXPECT_EQ(bench.encoders.calls.back().data, Data("AB\x83\x09") + "c");
+}
+
+}  // namespace
+}  // namespace lintok::testing
