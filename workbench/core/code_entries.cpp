@@ -80,10 +80,13 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
     RunSetCode(0);
     return;
   }
-  if ((Shift & kShiftMask) != 0 && p + n < length) {
-    // The box extends the selection at its right end.
+  if ((Shift & kShiftMask) != 0) {
+    // The box is to extend the selection at its right end, whichever end the
+    // selection was made from.
     box.SetSelStart(p);
     box.SetSelLength(n);
+  }
+  if ((Shift & kShiftMask) != 0 && p + n < length) {
     const int next = p + n + 1;
     const unsigned char c = CharAt(text, next);
     const int marker = MarkerAfter(text, next, mark);
@@ -104,6 +107,12 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
       KeyCode = 0;
       box.SetSelStart(ShiftedUnitEnd(text, marker, mark));
     }
+  }
+  if (KeyCode != 0 && box.SelLength() > 0) {
+    // The box would only drop the selection at its end; doing it here lets
+    // the subset be worked out where the caret ends up.
+    KeyCode = 0;
+    box.SetSelStart(p + n);
   }
   RunSetCode(0);
 }
@@ -261,6 +270,7 @@ void frmLintok::Code128Backspace() {
         const unsigned char c = CharAt(text, i);
         if (IsCommandRange(c) && SeekCode(i, c)) {
           ShowMessage(3);
+          RunSetCode(0);  // the caret has moved to the end of the selection
           return;
         }
       }

@@ -1,0 +1,238 @@
+// Random event sequences against every symbology: keys with and without
+// Shift and Ctrl, typing, Backspace and Delete, list choices, clicks and
+// drags. After every event the data must still be well formed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "code_entry.h"
+#include "controls/keys.h"
+#include "workbench_fixture.h"
+
+namespace lintok::testing {
+namespace {
+
+struct Row {
+  const char* name;
+  int position;
+  int option;
+  int sequences;
+};
+
+// Labels each code character can carry.
+const std::map<int, std::set<std::string>>& Labels() {
+  static const std::map<int, std::set<std::string>> labels = [] {
+    std::map<int, std::set<std::string>> l;
+    const char* controls[] = {"NULL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL",
+                              "BS",   "HT",  "LF",  "VT",  "FF",  "CR",  "SO",  "SI",
+                              "DLE",  "DC1", "DC2", "DC3", "DC4", "NAK", "SYN", "ETB",
+                              "CAN",  "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+    l[128] = {"NULL"};
+    for (int c = 1; c < 32; ++c) l[c] = {controls[c]};
+    l[129] = {"FNC3"};
+    l[130] = {"FNC2"};
+    l[131] = {"SHIFT"};
+    l[132] = {"CODE C"};
+    l[133] = {"CODE B", "FNC4"};
+    l[134] = {"FNC4", "CODE A"};
+    l[135] = {"FNC1"};
+    return l;
+  }();
+  return labels;
+}
+
+// Parses the data into entries and typed characters. Fails the test on any
+// code character without its label and marker, any stray marker, and any
+// caret end inside an entry. Returns what an encoder must receive.
+std::string CheckWellFormed(const std::string& text, int start, int end) {
+  std::string data;
+  const int length = static_cast<int>(text.size());
+  for (int i = 1; i <= length; ++i) {
+    const unsigned char c = CharAt(text, i);
+    if (c >= 32 && c <= 126) {
+      data += static_cast<char>(c);
+      continue;
+    }
+    if (!IsCodeCharacter(c)) {
+      ADD_FAILURE() << "stray byte " << int(c) << " at " << i << " in " << Readable(text);
+      return data;
+    }
+    const int marker = MarkerAfter(text, i, kCodeMark);
+    if (marker == 0) {
+      ADD_FAILURE() << "entry without marker at " << i << " in " << Readable(text);
+      return data;
+    }
+    const std::string label = text.substr(static_cast<std::size_t>(i), marker - i - 1);
+    if (!Labels().at(c).contains(label)) {
+      ADD_FAILURE() << "code " << int(c) << " with label '" << label << "' in " << Readable(text);
+    }
+    for (int position : {start, end}) {
+      if (position >= i && position < marker)
+        ADD_FAILURE() << "caret end " << position << " inside the entry at " << i << " of "
+                      << Readable(text);
+    }
+    data += static_cast<char>(c);
+    i = marker;
+  }
+  return data;
+}
+
+class RandomEditing : public ::testing::TestWithParam<Row> {};
+
+TEST_P(RandomEditing, EveryEventKeepsTheDataWellFormed) {
+  const Row& row = GetParam();
+  // LINTOK_RANDOM_SEQUENCES runs more (or fewer) sequences than the default.
+  int sequences = row.sequences;
+  if (const char* wanted = std::getenv("LINTOK_RANDOM_SEQUENCES")) sequences = std::atoi(wanted);
+  static constexpr int kKeys[] = {vk::kLeft, vk::kRight, vk::kHome,   vk::kEnd,
+                                  vk::kUp,   vk::kDown,  vk::kInsert, vk::kDelete};
+  static constexpr int kShifts[] = {0, 0, 0, kShiftMask, kCtrlMask, kShiftMask | kCtrlMask};
+  for (int sequence = 0; sequence < sequences; ++sequence) {
+    std::mt19937 random(static_cast<unsigned>(sequence * 7919 + row.position * 31 + row.option));
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    Workbench bench;
+    bench.Start(row.position, row.option);
+    std::string trail;
+    for (int event = 0; event < 40; ++event) {
+      const int length = static_cast<int>(bench.Text().size());
+      std::string action;
+      switch (pick(12)) {
+        case 0:
+        case 1:
+        case 2: {
+          const int c = 32 + pick(95);
+          bench.BcText.Key(0xBA, 0, c);
+          action = "type " + std::to_string(c);
+          break;
+        }
+        case 3:
+          bench.BcText.Key(vk::kBack, 0, vk::kBack);
+          action = "bs";
+          break;
+        case 4:
+        case 5: {
+          const int key = kKeys[pick(8)];
+          const int shift = kShifts[pick(6)];
+          bench.BcText.Key(key, shift, 0);
+          action = "key " + std::to_string(key) + "/" + std::to_string(shift);
+          break;
+        }
+        case 6:
+          bench.BcText.Key(vk::kDecimal, 0, '.');
+          action = "kpdel";
+          break;
+        case 7:
+        case 8:
+          if (bench.cmboExData.Enabled() && bench.cmboExData.ListCount() > 0) {
+            const int index = pick(bench.cmboExData.ListCount());
+            action = "list " + bench.cmboExData.List(index);
+            bench.cmboExData.Choose(index);
+          }
+          break;
+        case 9: {
+          const int at = pick(length + 1);
+          bench.BcText.Click(at);
+          action = "click " + std::to_string(at);
+          break;
+        }
+        case 10: {
+          const int from = pick(length + 1), to = pick(length + 1);
+          bench.BcText.Drag(from, to);
+          action = "drag " + std::to_string(from) + "-" + std::to_string(to);
+          break;
+        }
+        default:
+          bench.BcText.Key(vk::kNumpad0, 0, '0');
+          action = "kp0";
+          break;
+      }
+      trail += action + "; ";
+      SCOPED_TRACE("sequence " + std::to_string(sequence) + ": " + trail);
+      const std::string text = bench.Text();
+      const int start = bench.BcText.SelStart();
+      const int end = start + bench.BcText.SelLength();
+      ASSERT_GE(start, 0);
+      ASSERT_LE(end, static_cast<int>(text.size()));
+      const std::string data = CheckWellFormed(text, start, end);
+      EXPECT_EQ(Readable(RemoveCodeLabels(text, kCodeMark)), Readable(data));
+      ASSERT_FALSE(bench.encoders.calls.empty());
+      EXPECT_EQ(Readable(bench.encoders.calls.back().data), Readable(data));
+      if (bench.settings.ShiftFromA || bench.settings.ShiftFromB) {
+        EXPECT_EQ(start, bench.main->ShiftPos);
+        EXPECT_EQ(end, start);
+        EXPECT_EQ(CharAt(text, bench.main->ShiftPos - 6), 131);
+      }
+      if (::testing::Test::HasFailure()) return;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedSet, RandomEditing,
+    ::testing::Values(Row{"Code39FullAscii", 0, 2, 5000}, Row{"Code39FullAsciiMod43", 0, 3, 5000},
+                      Row{"Code93", 1, -1, 5000}, Row{"Code128Auto", 12, 0, 5000},
+                      Row{"Code128A", 12, 1, 5000}, Row{"Code128B", 12, 2, 5000},
+                      Row{"Code128C", 12, 3, 5000}),
+    [](const auto& row_info) { return std::string(row_info.param.name); });
+
+// The other symbologies, and text that reaches the box by a paste: any
+// bytes, the handlers keep every position inside the text.
+TEST(RandomEditingRobustness, PastedBytesNeverTakeAPositionOutsideTheText) {
+  for (int position = 0; position <= 12; ++position) {
+    for (int option = -1; option <= 3; ++option) {
+      if (option > 0 && position != 0 && position != 2 && position != 12) continue;
+      for (int sequence = 0; sequence < 150; ++sequence) {
+        std::mt19937 random(static_cast<unsigned>(sequence + 1000 * position + 17 * option));
+        auto pick = [&random](int n) {
+          return static_cast<int>(random() % static_cast<unsigned>(n));
+        };
+        Workbench bench;
+        bench.Start(position, option);
+        for (int event = 0; event < 30; ++event) {
+          const int length = static_cast<int>(bench.Text().size());
+          switch (pick(8)) {
+            case 0: {
+              std::string bytes;
+              for (int i = pick(6); i >= 0; --i) bytes += static_cast<char>(1 + pick(255));
+              bench.BcText.Paste(bytes);
+              break;
+            }
+            case 1:
+              bench.BcText.Key(vk::kBack, 0, vk::kBack);
+              break;
+            case 2:
+              bench.BcText.Key(vk::kLeft + pick(4), pick(2) ? kShiftMask : 0, 0);
+              break;
+            case 3:
+              bench.BcText.Key(pick(2) ? vk::kDelete : vk::kDecimal, 0, 0);
+              break;
+            case 4:
+              bench.BcText.Drag(pick(length + 1), pick(length + 1));
+              break;
+            case 5:
+              if (bench.cmboExData.Enabled() && bench.cmboExData.ListCount() > 0)
+                bench.cmboExData.Choose(pick(bench.cmboExData.ListCount()));
+              break;
+            case 6:
+              bench.BcText.Click(pick(length + 1));
+              break;
+            default:
+              bench.BcText.Key(0xBA, 0, 32 + pick(95));
+              break;
+          }
+          const int start = bench.BcText.SelStart();
+          ASSERT_GE(start, 0);
+          ASSERT_LE(start + bench.BcText.SelLength(), static_cast<int>(bench.Text().size()));
+          ASSERT_GE(bench.main->ShiftPos, 0);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lintok::testing
