@@ -29,7 +29,8 @@ class RichTextBox {
 
   // Rich Text Format document of the selection.
   virtual std::string SelRTF() const = 0;
-  // Rich Text Format document of the whole box, and its replacement.
+  // Rich Text Format document of the whole box, and its replacement; the
+  // replacement keeps the selection where it was.
   virtual std::string TextRTF() const = 0;
   virtual void SetTextRTF(std::string_view rtf) = 0;
 };

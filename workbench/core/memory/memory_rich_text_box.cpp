@@ -194,7 +194,9 @@ void MemoryRichTextBox::SetTextRTF(std::string_view rtf) {
   }
   text_ = std::move(text);
   formats_ = std::move(formats);
-  start_ = length_ = 0;
+  // The selection stays where it was, inside the new text.
+  start_ = std::min(start_, static_cast<int>(text_.size()));
+  length_ = std::min(length_, static_cast<int>(text_.size()) - start_);
 }
 
 }  // namespace lintok
