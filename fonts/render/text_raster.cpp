@@ -110,6 +110,10 @@ Raster TextRasterizer::Draw(std::string_view bytes, double points, int dpi, int 
   r.baseline = margin + static_cast<int>(std::ceil(px(ascender)));
   r.width = 2 * margin + static_cast<int>(std::ceil(px(inkMax - inkMin))) + 1;
   r.height = r.baseline + static_cast<int>(std::ceil(px(-descender))) + margin;
+  constexpr double kMaxPixels = 1 << 28;
+  if (static_cast<double>(r.width) * r.height > kMaxPixels || r.width <= 0 || r.height <= 0) {
+    throw std::length_error("line too large to draw");
+  }
   r.ink.assign(static_cast<size_t>(r.width) * r.height, 0);
 
   for (const Placed& p : placed) {

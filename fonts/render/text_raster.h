@@ -35,7 +35,8 @@ class TextRasterizer {
   TextRasterizer& operator=(const TextRasterizer&) = delete;
 
   // The line box (ascender to descender, all glyph extents) with `margin`
-  // white pixels around it.
+  // white pixels around it. Throws std::length_error for a line of more than
+  // 2^28 pixels.
   Raster Draw(std::string_view bytes, double points, int dpi, int margin) const;
 
   std::string FamilyName() const;

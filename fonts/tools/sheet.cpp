@@ -76,6 +76,7 @@ std::string TitleFontPath() {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  FcFini();
   return path;
 }
 
