@@ -1,12 +1,20 @@
 // Where the tests find the fonts the build made, and how they draw them.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
 #include "builder/design.h"
 #include "builder/families.h"
 #include "render/text_raster.h"
+
+namespace lintok::fonts {
+
+// Test names and messages show a family by its name.
+inline void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
+}  // namespace lintok::fonts
 
 namespace lintok::fonts::testing {
 

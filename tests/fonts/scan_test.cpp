@@ -121,6 +121,8 @@ const ScanCase kCases[] = {
     {"Code128C", 1, 10, "123", "123", "123"},
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name << " " << Escaped(c.data); }
+
 class ScanTest : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScanTest, EveryFamilyDrawsTheTablesPatternAndReads) {
