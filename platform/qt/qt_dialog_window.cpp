@@ -1,0 +1,37 @@
+#include "qt_dialog_window.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+#include "byte_text.h"
+
+namespace lintok {
+
+QtDialogWindow::QtDialogWindow(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
+
+void QtDialogWindow::SetCaption(std::string_view caption) { setWindowTitle(DisplayText(caption)); }
+
+void QtDialogWindow::ShowModal() {
+  if (isVisible()) return;  // already open: its own loop is running
+  exec();
+}
+
+void QtDialogWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous() && on_activate) on_activate();
+}
+
+void QtDialogWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  reject();
+}
+
+void QtDialogWindow::reject() {
+  if (on_close) {
+    on_close();
+  } else {
+    hide();
+  }
+}
+
+}  // namespace lintok

@@ -1,0 +1,17 @@
+#include "qt_label.h"
+
+#include "byte_text.h"
+
+namespace lintok {
+
+QtLabel::QtLabel(QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void QtLabel::SetCaption(std::string_view caption) {
+  caption_.assign(caption);
+  setText(DisplayText(caption_));
+}
+
+}  // namespace lintok

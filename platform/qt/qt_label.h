@@ -1,0 +1,23 @@
+// A label over a QLabel: one line of plain text the user reads.
+#pragma once
+
+#include <QLabel>
+#include <string>
+
+#include "controls/label.h"
+
+namespace lintok {
+
+class QtLabel final : public QLabel, public Label {
+ public:
+  explicit QtLabel(QWidget* parent = nullptr);
+  std::string Caption() const override { return caption_; }
+  void SetCaption(std::string_view caption) override;
+  bool Visible() const override { return !isHidden(); }
+  void SetVisible(bool visible) override { setVisible(visible); }
+
+ private:
+  std::string caption_;
+};
+
+}  // namespace lintok

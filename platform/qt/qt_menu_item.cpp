@@ -1,0 +1,29 @@
+#include "qt_menu_item.h"
+
+#include "byte_text.h"
+
+namespace lintok {
+
+QtMenuItem::QtMenuItem(QAction& action, int topic) : action_(action), topic_(topic) {
+  caption_ = BytesOfDisplay(action_.text());
+}
+
+void QtMenuItem::SetCaption(std::string_view caption) {
+  caption_.assign(caption);
+  action_.setText(DisplayText(caption_));
+}
+
+void QtMenuItem::SetChecked(bool checked) {
+  checked_ = checked;
+  if (checked) action_.setCheckable(true);
+  action_.setChecked(checked);
+}
+
+void QtMenuItem::OnClick(std::function<void()> handler) {
+  QObject::connect(&action_, &QAction::triggered, &action_, [this, handler = std::move(handler)] {
+    action_.setChecked(checked_);  // the handler decides the check mark
+    handler();
+  });
+}
+
+}  // namespace lintok

@@ -1,0 +1,14 @@
+// The system's message box: a QMessageBox without an owner, modal for the
+// whole program, with an OK button only.
+#pragma once
+
+#include "services/message_box.h"
+
+namespace lintok {
+
+class QtMessageBox final : public MessageBox {
+ public:
+  void Show(std::string_view caption, std::string_view text) override;
+};
+
+}  // namespace lintok

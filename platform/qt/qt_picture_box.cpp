@@ -1,0 +1,69 @@
+#include "qt_picture_box.h"
+
+#include <QPainter>
+
+#include "twips.h"
+
+namespace lintok {
+
+QtPictureBox::QtPictureBox(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(2);
+  setAutoFillBackground(false);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const QRawFont& QtPictureBox::CurrentFont() const {
+  auto key = std::make_pair(font_name_, font_size_);
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) {
+    const double pixels = font_size_ * logicalDpiY() / 72.0;
+    found = fonts_.emplace(key, RawFontOf(QString::fromStdString(font_name_), pixels)).first;
+  }
+  return found->second;
+}
+
+void QtPictureBox::Cls() {
+  printed_.clear();
+  current_x_ = current_y_ = 0;
+  update();
+}
+
+double QtPictureBox::TextWidth(std::string_view text) const {
+  return PixelsToTwips(GlyphLine(CurrentFont(), text).Width(), logicalDpiX());
+}
+
+double QtPictureBox::TextHeight(std::string_view /*text*/) const {
+  return PixelsToTwips(GlyphLine(CurrentFont(), " ").Height(), logicalDpiY());
+}
+
+void QtPictureBox::Print(std::string_view text) {
+  GlyphLine line(CurrentFont(), text);
+  const QPointF at(current_x_ * logicalDpiX() / kTwipsPerInch,
+                   current_y_ * logicalDpiY() / kTwipsPerInch);
+  current_x_ = 0;
+  current_y_ += PixelsToTwips(line.Height(), logicalDpiY());
+  printed_.push_back({std::move(line), at});
+  update();
+}
+
+double QtPictureBox::ScaleWidth() const {
+  return PixelsToTwips(contentsRect().width(), logicalDpiX());
+}
+
+double QtPictureBox::ScaleHeight() const {
+  return PixelsToTwips(contentsRect().height(), logicalDpiY());
+}
+
+void QtPictureBox::paintEvent(QPaintEvent* event) {
+  ++paints_;
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  const QRect area = contentsRect();
+  painter.fillRect(area, Qt::white);
+  painter.setClipRect(area);
+  painter.setPen(Qt::black);
+  for (const Printed& p : printed_) p.line.Draw(painter, area.topLeft() + p.top_left);
+}
+
+}  // namespace lintok

@@ -1,0 +1,31 @@
+#include "twips.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace lintok {
+
+int TwipsToPixels(double twips, int dots_per_inch) {
+  return static_cast<int>(std::lround(twips * dots_per_inch / kTwipsPerInch));
+}
+
+double PixelsToTwips(double pixels, int dots_per_inch) {
+  return dots_per_inch > 0 ? pixels * kTwipsPerInch / dots_per_inch : 0.0;
+}
+
+QRect TwipsRect(const QWidget& widget, int left, int top, int width, int height) {
+  const int x_dpi = widget.logicalDpiX();
+  const int y_dpi = widget.logicalDpiY();
+  // Edges rounded, not sizes, so neighbours in twips stay neighbours in pixels.
+  const int x0 = TwipsToPixels(left, x_dpi);
+  const int y0 = TwipsToPixels(top, y_dpi);
+  const int x1 = TwipsToPixels(left + width, x_dpi);
+  const int y1 = TwipsToPixels(top + height, y_dpi);
+  return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+void PlaceInTwips(QWidget& widget, int left, int top, int width, int height) {
+  widget.setGeometry(TwipsRect(widget, left, top, width, height));
+}
+
+}  // namespace lintok
