@@ -1,0 +1,205 @@
+// The supplementary list: its entries per subset, inserting a chosen code,
+// the leading digit of EAN-14 and SSCC, and the subset in force at the caret.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "controls/keys.h"
+#include "workbench_fixture.h"
+
+namespace lintok::testing {
+namespace {
+
+TEST(SupplementaryList, FillersWithTheirEntriesAndText) {
+  const struct {
+    const char* name;
+    void (frmLintok::*fill)();
+    int symbology;  // of library B, for AddLogVal
+    int count;
+    const char* first;
+    const char* last;
+    const char* text;
+  } cases[] = {
+      {"ExData", &frmLintok::AddExData, 1, 32, "000 - NULL", "031 - US", "NULL"},
+      {"SubsetA", &frmLintok::AddSubsetA, 1, 39, "000 - NULL", "135 - FNC1", "NULL"},
+      {"SubsetB", &frmLintok::AddSubsetB, 1, 7, "129 - FNC3", "135 - FNC1", "129 - FNC3"},
+      {"SubsetC", &frmLintok::AddSubsetC, 1, 3, "133 - CODE B", "135 - FNC1", "133 - CODE B"},
+      {"LogValEan14", &frmLintok::AddLogVal, 5, 9, "0 - ZERO", "8 - EIGHT", "0 - ZERO"},
+      {"LogValSscc", &frmLintok::AddLogVal, 6, 1, "3 - THREE", "3 - THREE", "3 - THREE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    bench.Load();
+    bench.cmboExData.AddItem("left over");
+    bench.settings.DLLNo = 1;
+    bench.settings.Symbology = c.symbology;
+    const int suspensions = bench.cmboExData.RedrawSuspensions();
+    (bench.main.get()->*c.fill)();
+    EXPECT_EQ(bench.cmboExData.ListCount(), c.count);
+    EXPECT_EQ(bench.cmboExData.List(0), c.first);
+    EXPECT_EQ(bench.cmboExData.List(c.count - 1), c.last);
+    EXPECT_EQ(bench.cmboExData.Text(), c.text);
+    EXPECT_GT(bench.cmboExData.RedrawSuspensions(), suspensions);
+    EXPECT_TRUE(bench.cmboExData.RedrawOn());
+  }
+  Workbench bench;
+  bench.Load();
+  bench.main->AddSubsetB();
+  EXPECT_EQ(bench.cmboExData.List(4), "133 - FNC4") << "133 means FNC4 in subset B";
+  bench.main->AddSubsetA();
+  EXPECT_EQ(bench.cmboExData.List(37), "134 - FNC4") << "and 134 in subset A";
+}
+
+struct Click {
+  const char* name;
+  int option;  // of "Code 128"
+  const char* script;
+  const char* data;
+  int caret;
+  std::vector<int> messages;
+  int subset;
+  const char* list_text;
+};
+
+TEST(SupplementaryList, ChoosingACodeInsertsItsEntry) {
+  const Click cases[] = {
+      {"ShiftFromAThenACodeReturnsToA",
+       1,
+       "t:AB list:131",
+       "AB[131 SHIFT]",
+       9,
+       {},
+       2,
+       "129 - FNC3"},
+      {"ShiftedCodeReturns",
+       1,
+       "t:AB list:131 list:129",
+       "AB[131 SHIFT][129 FNC3]",
+       15,
+       {},
+       1,
+       "NULL"},
+      {"CommandInTheMiddleIsRefused", 1, "t:AB caret:1 list:132", "AB", 1, {1}, 1, "132 - CODE C"},
+      {"ShiftWhileAShiftIsPending",
+       1,
+       "t:AB list:131 list:134",
+       "AB[131 SHIFT]",
+       9,
+       {2},
+       2,
+       "134 - CODE A"},
+      {"NullIsWrittenAs128", 1, "t:A list:0", "A[0 NULL]", 7, {}, 1, "000 - NULL"},
+      {"CodeCSwitchesTheList", 2, "t:A list:132", "A[132 CODE C]", 9, {}, 3, "133 - CODE B"},
+      {"CodeBInSubsetC", 3, "t:12 list:133", "12[133 CODE B]", 10, {}, 2, "129 - FNC3"},
+      {"NonCommandCodeInTheMiddle",
+       2,
+       "t:AB caret:1 list:135",
+       "A[135 FNC1]B",
+       7,
+       {},
+       2,
+       "135 - FNC1"},
+  };
+  for (const Click& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    bench.Start(12, c.option);
+    bench.Run(c.script);
+    EXPECT_EQ(Readable(bench.Text()), Readable(Data(c.data)));
+    EXPECT_EQ(bench.BcText.SelStart(), c.caret);
+    EXPECT_EQ(bench.MessageNumbers(), c.messages);
+    EXPECT_EQ(bench.settings.SubsetNo, c.subset);
+    EXPECT_EQ(bench.cmboExData.Text(), c.list_text);
+    EXPECT_TRUE(bench.BcText.HasFocus());
+  }
+}
+
+TEST(SupplementaryList, LongCodeOneTwentyEightRefusesEveryChoice) {
+  Workbench bench;
+  bench.Start(12, 2);
+  bench.Run("t:" + std::string(49, 'A'));
+  ASSERT_EQ(bench.settings.BarLength, 52);
+  bench.Run("list:135 t:A");
+  EXPECT_EQ(bench.Text(), std::string(49, 'A'));
+  EXPECT_EQ(bench.MessageNumbers(), (std::vector<int>{4, 4}));
+}
+
+TEST(SupplementaryList, LogisticDigitOfEanFourteenAndSscc) {
+  Workbench bench;
+  bench.Start(10);
+  bench.Run("t:123456789012");
+  bench.cmboExData.Choose(5);
+  EXPECT_EQ(bench.settings.LogisticDigit, 53);
+  EXPECT_EQ(bench.encoders.calls.back().data, "5123456789012");
+  EXPECT_EQ(bench.Text(), "123456789012") << "the digit is not part of the data";
+  bench.Choose(11);
+  bench.cmboExData.Choose(0);
+  EXPECT_EQ(bench.settings.LogisticDigit, 51);
+  bench.Choose(12, 2);
+  bench.Run("t:A list:135");
+  EXPECT_EQ(bench.settings.LogisticDigit, 48) << "every other choice resets it";
+}
+
+TEST(SupplementaryList, TakesNoTypingAndRefillsAnEmptyText) {
+  Workbench bench;
+  bench.Start(12, 2);
+  bench.cmboExData.Key('X', 0, 'x');
+  EXPECT_EQ(bench.cmboExData.Text(), "129 - FNC3");
+  bench.cmboExData.SetText("");
+  bench.cmboExData.LoseFocus();
+  EXPECT_EQ(bench.cmboExData.Text(), "129 - FNC3");
+  int code = vk::kDelete;
+  bench.main->cmboExData_KeyDown(code, 0);
+  EXPECT_EQ(code, 0);
+}
+
+TEST(SupplementaryList, SetCodeKeepsAShiftPendingRightAfterIt) {
+  Workbench bench;
+  bench.Start(12, 2);
+  bench.Run("t:AB list:131 t:x t:y");
+  bench.BcText.SetSelStart(9);  // right after the SHIFT entry
+  int mode = 0;
+  bench.main->SetCode(mode);
+  EXPECT_EQ(bench.settings.SubsetNo, 1);
+  bench.BcText.SetSelStart(10);  // after the shifted character
+  bench.main->SetCode(mode);
+  EXPECT_EQ(bench.settings.SubsetNo, 2);
+  bench.BcText.SetSelStart(0);
+  bench.main->SetCode(mode);
+  EXPECT_EQ(mode, 1) << "the caret at the start asks for the start subset";
+}
+
+TEST(SupplementaryList, SeekCodeFindsSubsetCommandsOfTheSubsetInForce) {
+  const struct {
+    const char* letter;
+    const char* data;
+    int pos;
+    int code;
+    bool command;
+  } cases[] = {
+      {"B", "A[132 CODE C]", 2, 132, true},   // CODE C in B
+      {"B", "A[133 FNC4]", 2, 133, false},    // 133 is FNC4 in B
+      {"A", "A[133 CODE B]", 2, 133, true},   // and CODE B in A
+      {"A", "A[134 FNC4]", 2, 134, false},    //
+      {"C", "12[134 CODE A]", 3, 134, true},  //
+      {"C", "12[132 CODE C]", 3, 132, false},
+      {"B", "A[134 CODE A]B[133 CODE B]", 11, 133, true},  // A after CODE A
+      {"B", "A[131 SHIFT]xBC", 11, 134, true},             // the shift returned
+      {"B", "A[131 SHIFT]x[134 CODE A]", 10, 134, false},  // right behind a shifted character
+      {"A", "A[131 SHIFT]x[133 CODE B]", 10, 133, false},
+      {"X", "A[132 CODE C]", 2, 132, false},  // no start subset
+      {"B", "AB", 50, 132, true},             // beyond the text: walks what there is
+  };
+  for (const auto& c : cases) {
+    Workbench bench;
+    bench.Start(12, 2);
+    bench.settings.SubsetLetter = c.letter;
+    bench.BcText.SetText(Data(c.data));
+    EXPECT_EQ(bench.main->SeekCode(c.pos, c.code), c.command) << c.data << " @" << c.pos;
+  }
+}
+
+}  // namespace
+}  // namespace lintok::testing
