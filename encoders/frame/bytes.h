@@ -2,6 +2,7 @@
 // and a fixed-capacity buffer that each encoder fills with its result.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -43,9 +44,20 @@ class Bytes {
 
 // A byte string built by appending, on the stack. Every encoder's output fits:
 // the longest is Code 128 with a subset change before each of 96 bytes.
+//
+// push() checks each byte against the capacity. An encoder that knows the most
+// bytes it can write writes through a Writer instead (see Rewrite), which the
+// compiler checks once against the capacity.
 class Symbol {
  public:
   static constexpr std::size_t kCapacity = 512;
+
+  class Writer;
+  // Empties the symbol for at most `Max` new bytes, appended through the
+  // returned writer without a check per byte; the writer sets the size when it
+  // goes out of scope. The caller proves the bound from its data limit.
+  template <std::size_t Max>
+  Writer Rewrite();
 
   void push(unsigned char c) {
     if (n_ < kCapacity) b_[n_++] = c;
@@ -83,6 +95,48 @@ class Symbol {
   unsigned char b_[kCapacity];
   std::size_t n_ = 0;
 };
+
+// Appends to a Symbol up to the bound its Rewrite named; debug builds assert
+// the bound on every byte. Only the writer writes the symbol while it lives.
+class Symbol::Writer {
+ public:
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+  ~Writer() { symbol_.n_ = size(); }
+
+  void put(unsigned char c) {
+    assert(p_ < end_);
+    *p_++ = c;
+  }
+  void put(char c) { put(static_cast<unsigned char>(c)); }
+  void put(int c) { put(static_cast<unsigned char>(c)); }
+  void put(Bytes s) {
+    assert(s.size() <= static_cast<std::size_t>(end_ - p_));
+    if (!s.empty()) std::memcpy(p_, s.begin(), s.size());
+    p_ += s.size();
+  }
+  // Takes back the last byte written.
+  void pop() {
+    assert(p_ > symbol_.b_);
+    --p_;
+  }
+  std::size_t size() const { return static_cast<std::size_t>(p_ - symbol_.b_); }
+
+ private:
+  friend class Symbol;
+  Writer(Symbol& symbol, std::size_t max) : symbol_(symbol), p_(symbol.b_), end_(symbol.b_ + max) {}
+
+  Symbol& symbol_;
+  unsigned char* p_;
+  [[maybe_unused]] unsigned char* end_;  // for the assertions
+};
+
+template <std::size_t Max>
+Symbol::Writer Symbol::Rewrite() {
+  static_assert(Max <= kCapacity, "the bound must fit the symbol");
+  n_ = 0;
+  return Writer(*this, Max);
+}
 
 constexpr bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 

@@ -1,6 +1,8 @@
 // Code 3 of 9: standard (digits, capitals and "-. $/+%") and full ASCII, which
 // draws every other byte below 128 as a shift character and a second character.
 // Variants: 1 standard, 2 standard with check, 3 full ASCII, 4 full ASCII with check.
+#include <array>
+
 #include "alphabet.h"
 #include "encoders.h"
 #include "escapes.h"
@@ -38,32 +40,67 @@ constexpr bool IsLower(unsigned char c) { return c >= 'a' && c <= 'z'; }
 constexpr unsigned char Capital(unsigned char c) {
   return IsLower(c) ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }
+constexpr unsigned char Glyph(unsigned char c) { return c == ' ' ? kSpaceGlyph : c; }
+
+// Standard: the value of each byte, lower-case letters counting as their
+// capitals; -1 for the bytes that are dropped.
+constexpr Positions kStandardValue = [] {
+  Positions values{};
+  for (std::size_t c = 0; c < values.size(); ++c)
+    values[c] = kValue[Capital(static_cast<unsigned char>(c))];
+  return values;
+}();
+
+// Full ASCII: how each byte 0 to 128 is drawn (128 as NUL, like 0): its one or
+// two font characters and the sum of their values.
+struct FullAsciiGlyphs {
+  unsigned char glyphs[2];
+  unsigned char count;
+  unsigned char value;
+};
+constexpr std::array<FullAsciiGlyphs, kNul + 1> kFullAsciiGlyphs = [] {
+  std::array<FullAsciiGlyphs, kNul + 1> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    const char* s = kFullAscii[c == kNul ? 0 : c];
+    int value = 0;
+    std::size_t count = 0;
+    for (; s[count] != '\0'; ++count) {
+      table[c].glyphs[count] = Glyph(static_cast<unsigned char>(s[count]));
+      value += kValue[static_cast<unsigned char>(s[count])];
+    }
+    table[c].count = static_cast<unsigned char>(count);
+    table[c].value = static_cast<unsigned char>(value);
+  }
+  return table;
+}();
 
 // Standard: the characters of the table, and lower-case letters, which keep
-// their case in the symbol and count as their capitals. The rest is dropped.
-int EncodeStandard(Bytes data, Symbol& symbols, Symbol& readable) {
+// their case in the symbol and count as their capitals; the text shows
+// capitals. The rest is dropped.
+int EncodeStandard(Bytes data, Output out, Symbol::Writer& w) {
   int sum = 0;
   for (unsigned char c : data) {
-    int value = kValue[Capital(c)];
+    const int value = kStandardValue[c];
     if (value < 0) continue;
-    symbols.push(c);
-    readable.push(Capital(c));
+    w.put(out == Output::Bars ? Glyph(c) : Capital(c));
     sum += value;
   }
   return sum;
 }
 
-// Full ASCII: escapes decoded first; the readable text is the decoded data.
-int EncodeFullAscii(Bytes data, Symbol& symbols, Symbol& readable) {
-  DecodeEscapes(data, readable);
+// Full ASCII: escapes decoded first; the text is the decoded data, bytes 32 to
+// 127 only. Decoded bytes above 128 have no glyphs.
+int EncodeFullAscii(Bytes data, Output out, Symbol::Writer& w) {
   int sum = 0;
-  for (unsigned char c : readable) {
-    if (c > kNul) continue;  // no glyph for these
-    for (const char* s = kFullAscii[c == kNul ? 0 : c]; *s != '\0'; ++s) {
-      symbols.push(*s);
-      sum += kValue[static_cast<unsigned char>(*s)];
-    }
-  }
+  ForEachDecoded(data, [&](unsigned char c) {
+    if (out == Output::Text && c >= 32 && c < 128) w.put(c);
+    if (c > kNul) return;
+    const FullAsciiGlyphs& drawn = kFullAsciiGlyphs[c];
+    sum += drawn.value;
+    if (out == Output::Text) return;
+    w.put(drawn.glyphs[0]);
+    if (drawn.count == 2) w.put(drawn.glyphs[1]);
+  });
   return sum;
 }
 
@@ -73,21 +110,16 @@ void EncodeCode39(int variant, Bytes data, Output out, Symbol& result) {
   const bool full_ascii = variant >= 3;
   const bool with_check = variant == 2 || variant == 4;
 
-  Symbol symbols;   // the characters to draw, before the font mapping
-  Symbol readable;  // the human-readable text before its filtering
-  int sum = full_ascii ? EncodeFullAscii(data, symbols, readable)
-                       : EncodeStandard(data, symbols, readable);
+  data = data.first(kMaxData);
+  // Full ASCII draws at most two characters a byte; start, check and stop add three.
+  Symbol::Writer w = result.Rewrite<2 * kMaxData + 3>();
+  if (out == Output::Bars) w.put(kStartGlyph);
+  const int sum = full_ascii ? EncodeFullAscii(data, out, w) : EncodeStandard(data, out, w);
   if (with_check) {
-    char check = kCharacters[sum % kModulus];
-    symbols.push(check);
-    readable.push(check);
+    const auto check = static_cast<unsigned char>(kCharacters[sum % kModulus]);
+    w.put(out == Output::Bars ? Glyph(check) : check);
   }
-
-  result.clear();
-  if (out == Output::Text) return KeepPrintable(readable.view(), result);
-  result.push(kStartGlyph);
-  for (unsigned char c : symbols) result.push(c == ' ' ? kSpaceGlyph : c);
-  result.push(kStopGlyph);
+  if (out == Output::Bars) w.put(kStopGlyph);
 }
 
 }  // namespace lintok

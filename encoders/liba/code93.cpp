@@ -1,4 +1,7 @@
 // Code 93 in its full ASCII form, with the two check characters C and K.
+#include <array>
+#include <cassert>
+
 #include "alphabet.h"
 #include "encoders.h"
 #include "escapes.h"
@@ -15,8 +18,8 @@ constexpr Positions kValue = PositionsIn(kSymbols);
 constexpr unsigned char kStartGlyph = '{';
 constexpr unsigned char kStopGlyph = '}';
 constexpr int kModulus = 47;
-constexpr int kWeightsC = 20;  // check C weighs the symbols 1 to 20 from the right, repeating
-constexpr int kWeightsK = 15;  // check K, over the symbols and C, weighs 1 to 15
+constexpr unsigned kWeightsC = 20;  // check C weighs the symbols 1 to 20 from the right, repeating
+constexpr unsigned kWeightsK = 15;  // check K, over the symbols and C, weighs 1 to 15
 
 // The symbols of each byte 0 to 127, 16 bytes a row; "a" to "d" are the shifts.
 // Byte 0 stands for NUL, which the data carries as byte 128.
@@ -32,45 +35,103 @@ constexpr char kFullAscii[128][3] = {
 };
 constexpr unsigned char kNul = 128;
 
-// Sum of value times weight, the rightmost symbol weighing 1, modulo 47.
-unsigned char CheckValue(const Symbol& values, int weights) {
-  int sum = 0;
-  int weight = 1;
-  for (std::size_t i = values.size(); i-- > 0;) {
-    sum += values[i] * weight;
-    weight = weight == weights ? 1 : weight + 1;
+// The symbols of each byte 0 to 128 (128 as NUL, like 0): one or two, as
+// values and as the font characters that draw them.
+struct FullAsciiSymbols {
+  unsigned char values[2];
+  unsigned char glyphs[2];
+  unsigned char count;
+};
+constexpr std::array<FullAsciiSymbols, kNul + 1> kFullAsciiSymbols = [] {
+  std::array<FullAsciiSymbols, kNul + 1> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    const char* s = kFullAscii[c == kNul ? 0 : c];
+    std::size_t count = 0;
+    for (; s[count] != '\0'; ++count) {
+      const auto value = static_cast<unsigned char>(kValue[static_cast<unsigned char>(s[count])]);
+      table[c].values[count] = value;
+      table[c].glyphs[count] = static_cast<unsigned char>(kGlyphs[value]);
+    }
+    table[c].count = static_cast<unsigned char>(count);
   }
-  return static_cast<unsigned char>(sum % kModulus);
+  return table;
+}();
+
+// Two symbols at most for each data byte.
+constexpr std::size_t kMaxSymbols = 2 * kMaxData;
+
+// The weights of a check for every place of a symbol with `n` symbols: the
+// symbol at index i weighs Weights(...)[kMaxSymbols - n + i], counting from
+// the right 1, 2, ... up to the cycle's length and starting again at 1. The
+// places past the symbols weigh 0.
+using Weight = std::int16_t;
+constexpr std::array<Weight, 2 * kMaxSymbols> Weights(unsigned cycle, unsigned first) {
+  std::array<Weight, 2 * kMaxSymbols> weights{};
+  for (std::size_t j = 0; j < kMaxSymbols; ++j) {
+    const std::size_t from_right = kMaxSymbols - 1 - j;
+    weights[j] = static_cast<Weight>((from_right + first - 1) % cycle + 1);
+  }
+  return weights;
+}
+// C weighs the symbols 1 to 20 from the right; K weighs C, which comes last,
+// as 1 and the symbols from 2 on, in a cycle of 15.
+constexpr std::array<Weight, 2 * kMaxSymbols> kWeightC = Weights(kWeightsC, 1);
+constexpr std::array<Weight, 2 * kMaxSymbols> kWeightK = Weights(kWeightsK, 2);
+
+// The sum of values times weights over all places; a fixed count of rounds
+// (places without a symbol hold 0) that the compiler can do in vectors.
+// Values and weights are 16-bit for that.
+int WeighedSum(const std::array<std::int16_t, kMaxSymbols>& values, const Weight* weights) {
+  int sum = 0;
+  for (std::size_t i = 0; i < kMaxSymbols; ++i) sum += values[i] * weights[i];
+  return sum;
 }
 
 }  // namespace
 
 void EncodeCode93(int /*mode*/, Bytes data, Output out, Symbol& result) {
-  // Bytes above 128 are dropped before the escapes are decoded; 128 is NUL.
-  Symbol kept;
+  data = data.first(kMaxData);
+  // Bytes above 128 are dropped before the escapes are decoded; 128 is NUL,
+  // kept as byte 0, which the data cannot hold. So every kept byte is below 128.
+  unsigned char kept_bytes[kMaxData];
+  std::size_t kept_count = 0;
   for (unsigned char c : data) {
-    if (c < kNul) kept.push(c);
-    if (c == kNul) kept.push(0);
+    if (c > kNul) continue;
+    kept_bytes[kept_count++] = c == kNul ? 0 : c;
   }
-  if (kept.empty()) return result.assign(data);
-  Symbol decoded;
-  DecodeEscapes(kept.view(), decoded);
+  if (kept_count == 0) return result.assign(data);
+  const Bytes kept{kept_bytes, kept_count};
 
-  result.clear();
-  if (out == Output::Text) return KeepPrintable(decoded.view(), result);
-
-  Symbol values;
-  for (unsigned char c : decoded) {
-    if (c > kNul) continue;  // decoding yields at most 128
-    for (const char* s = kFullAscii[c == kNul ? 0 : c]; *s != '\0'; ++s)
-      values.push(kValue[static_cast<unsigned char>(*s)]);
+  if (out == Output::Text) {
+    Symbol::Writer w = result.Rewrite<kMaxData>();
+    ForEachDecoded(kept, [&w](unsigned char c) {
+      if (c >= 32 && c < 128) w.put(c);
+    });
+    return;
   }
-  values.push(CheckValue(values, kWeightsC));
-  values.push(CheckValue(values, kWeightsK));
 
-  result.push(kStartGlyph);
-  for (unsigned char v : values) result.push(kGlyphs[v]);
-  result.push(kStopGlyph);
+  // The symbols, drawn as they come and kept as values for the checks; then
+  // C, K and the stop.
+  Symbol::Writer w = result.Rewrite<kMaxSymbols + 4>();
+  w.put(kStartGlyph);
+  std::array<std::int16_t, kMaxSymbols> values{};
+  std::size_t n = 0;
+  // Decoding bytes below 128 yields at most 128, a row of the table.
+  ForEachDecoded(kept, [&](unsigned char c) {
+    assert(c <= kNul);
+    const FullAsciiSymbols& symbols = kFullAsciiSymbols[c];
+    values[n++] = symbols.values[0];
+    w.put(symbols.glyphs[0]);
+    if (symbols.count == 1) return;
+    values[n++] = symbols.values[1];
+    w.put(symbols.glyphs[1]);
+  });
+  const std::size_t offset = kMaxSymbols - n;
+  const int check_c = WeighedSum(values, kWeightC.data() + offset) % kModulus;
+  const int check_k = (WeighedSum(values, kWeightK.data() + offset) + check_c) % kModulus;
+  w.put(kGlyphs[check_c]);
+  w.put(kGlyphs[check_k]);
+  w.put(kStopGlyph);
 }
 
 }  // namespace lintok

@@ -7,6 +7,10 @@
 
 namespace lintok {
 
+// The most data bytes library A takes: the entry refuses longer data, and each
+// encoder cuts its data to this, so the bounds of their output follow from it.
+constexpr std::size_t kMaxData = 48;
+
 void EncodeCode39(int variant, Bytes data, Output out, Symbol& result);
 void EncodeInterleaved25(int mode, Bytes data, Output out, Symbol& result);
 void EncodeCode93(int mode, Bytes data, Output out, Symbol& result);

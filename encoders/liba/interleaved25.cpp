@@ -24,37 +24,43 @@ constexpr unsigned char kStartGlyph = 171;
 constexpr unsigned char kStopGlyph = 172;
 
 // USS: counted from the right, digits at odd positions weigh 3, the others 1.
+// Taken in pairs from the right: the right digit of each weighs 3, the left 1.
 int UssCheckDigit(Bytes digits) {
-  int sum = 0;
-  int weight = 3;
-  for (std::size_t i = digits.size(); i-- > 0;) {
-    sum += (digits[i] - '0') * weight;
-    weight = 4 - weight;
+  int threes = 0;
+  int ones = 0;
+  std::size_t i = digits.size();
+  for (; i >= 2; i -= 2) {
+    threes += digits[i - 1] - '0';
+    ones += digits[i - 2] - '0';
   }
-  return (10 - sum % 10) % 10;
+  if (i == 1) threes += digits[0] - '0';
+  return (10 - (3 * threes + ones) % 10) % 10;
 }
 
 }  // namespace
 
 void EncodeInterleaved25(int mode, Bytes data, Output out, Symbol& result) {
-  // Digits from index 1 on; index 0 holds the "0" that pads an odd count.
-  Symbol padded;
-  padded.push('0');
+  data = data.first(kMaxData);
+  // Digits from index 1 on; index 0 holds the "0" that pads an odd count, and
+  // the check digit may follow the digits.
+  unsigned char padded[1 + kMaxData + 1];
+  padded[0] = '0';
+  std::size_t n = 1;
   for (unsigned char c : data)
-    if (IsDigit(c)) padded.push(c);
-  Bytes digits{padded.data() + 1, padded.size() - 1};
+    if (IsDigit(c)) padded[n++] = c;
+  const Bytes digits{padded + 1, n - 1};
   if (digits.empty()) return result.assign(data);
 
-  if (mode == 1) padded.push('0' + UssCheckDigit(digits));
-  if (mode == 2) padded.push('0' + LuhnCheckDigit(digits));
-  Bytes even = padded.size() % 2 == 0 ? padded.view() : Bytes{padded.data() + 1, padded.size() - 1};
+  if (mode == 1) padded[n++] = static_cast<unsigned char>('0' + UssCheckDigit(digits));
+  if (mode == 2) padded[n++] = static_cast<unsigned char>('0' + LuhnCheckDigit(digits));
+  const Bytes even = n % 2 == 0 ? Bytes{padded, n} : Bytes{padded + 1, n - 1};
 
-  result.clear();
-  if (out == Output::Text) return result.assign(even);
-  result.push(kStartGlyph);
+  Symbol::Writer w = result.Rewrite<kMaxData + 2>();
+  if (out == Output::Text) return w.put(even);
+  w.put(kStartGlyph);
   for (std::size_t i = 0; i < even.size(); i += 2)
-    result.push(kPairGlyph[(even[i] - '0') * 10 + (even[i + 1] - '0')]);
-  result.push(kStopGlyph);
+    w.put(kPairGlyph[(even[i] - '0') * 10 + (even[i + 1] - '0')]);
+  w.put(kStopGlyph);
 }
 
 }  // namespace lintok

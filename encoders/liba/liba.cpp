@@ -6,8 +6,6 @@
 namespace lintok {
 namespace {
 
-constexpr std::size_t kMaxLength = 48;
-
 void DispatchA(std::int32_t code, Bytes data, Output out, Symbol& result) {
   switch (code) {
     case 1:
@@ -35,9 +33,9 @@ void DispatchA(std::int32_t code, Bytes data, Output out, Symbol& result) {
 }  // namespace lintok
 
 extern "C" LINTOK_EXPORT char* TTFBarA(int32_t code, const char* data) {
-  return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Bars, lintok::DispatchA);
+  return lintok::RunEntry(code, data, lintok::kMaxData, lintok::Output::Bars, lintok::DispatchA);
 }
 
 extern "C" LINTOK_EXPORT char* TTFTextA(int32_t code, const char* data) {
-  return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Text, lintok::DispatchA);
+  return lintok::RunEntry(code, data, lintok::kMaxData, lintok::Output::Text, lintok::DispatchA);
 }

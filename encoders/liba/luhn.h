@@ -10,16 +10,18 @@ namespace lintok {
 // Digit d doubled, as the sum of the doubled value's digits.
 inline constexpr int kDoubledDigitSum[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
-// `digits` holds only "0" to "9".
+// `digits` holds only "0" to "9". Taken in pairs from the right: the right
+// digit of each is doubled, the left one counts as it is.
 constexpr int LuhnCheckDigit(Bytes digits) {
-  int sum = 0;
-  bool doubled = true;  // the rightmost digit is at position 1
-  for (std::size_t i = digits.size(); i-- > 0;) {
-    int d = digits[i] - '0';
-    sum += doubled ? kDoubledDigitSum[d] : d;
-    doubled = !doubled;
+  int doubled = 0;
+  int plain = 0;
+  std::size_t i = digits.size();
+  for (; i >= 2; i -= 2) {
+    doubled += kDoubledDigitSum[digits[i - 1] - '0'];
+    plain += digits[i - 2] - '0';
   }
-  return (10 - sum % 10) % 10;
+  if (i == 1) doubled += kDoubledDigitSum[digits[0] - '0'];
+  return (10 - (doubled + plain) % 10) % 10;
 }
 
 }  // namespace lintok

@@ -14,17 +14,18 @@ constexpr unsigned char kStopGlyph = '>';
 }  // namespace
 
 void EncodeMsi(int /*mode*/, Bytes data, Output out, Symbol& result) {
-  Symbol digits;
+  data = data.first(kMaxData);
+  unsigned char digits[kMaxData];
+  std::size_t n = 0;
   for (unsigned char c : data)
-    if (IsDigit(c)) digits.push(c);
-  if (digits.size() < kMinDigits || digits.size() > kMaxDigits) return result.assign(data);
-  digits.push('0' + LuhnCheckDigit(digits.view()));
+    if (IsDigit(c)) digits[n++] = c;
+  if (n < kMinDigits || n > kMaxDigits) return result.assign(data);
 
-  result.clear();
-  if (out == Output::Text) return result.assign(digits.view());
-  result.push(kStartGlyph);
-  result.append(digits.view());
-  result.push(kStopGlyph);
+  Symbol::Writer w = result.Rewrite<kMaxDigits + 3>();
+  if (out == Output::Bars) w.put(kStartGlyph);
+  w.put(Bytes{digits, n});
+  w.put('0' + LuhnCheckDigit({digits, n}));
+  if (out == Output::Bars) w.put(kStopGlyph);
 }
 
 }  // namespace lintok

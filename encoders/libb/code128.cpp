@@ -1,5 +1,7 @@
 // Code 128 for the font QX128H36: start subset, data values with subset
 // changes, SHIFT and function codes, modulo-103 check, stop.
+#include <array>
+
 #include "encoders.h"
 #include "escapes.h"
 #include "gs1.h"
@@ -50,14 +52,34 @@ constexpr unsigned char kFontByte[107] = {
     171, 172, 173, 161, 162, 163, 164,                 // 100-106
 };
 
+// The most values of a symbol: no data byte costs more than two (a subset
+// change or SHIFT and its character), and start, check and stop add three.
+constexpr std::size_t kMaxValues = 2 * kMaxData + 3;
+
+// Each byte's value as a character of subset A and of subset B, or kNotIn.
+// Digits are left out: a digit may start a run for subset C.
+constexpr unsigned kNotIn = 0xff;
+constexpr std::array<std::array<unsigned char, 256>, 2> kCharValue = [] {
+  std::array<std::array<unsigned char, 256>, 2> values{};
+  for (unsigned c = 0; c < 256; ++c) {
+    const bool digit = c - '0' < 10u;
+    const unsigned in_a = c < 32 ? c + 64 : c == kNulByte ? 64 : c < 96 && !digit ? c - 32 : kNotIn;
+    const unsigned in_b = c >= 32 && c < 128 && !digit ? c - 32 : kNotIn;
+    values[kA][c] = static_cast<unsigned char>(in_a);
+    values[kB][c] = static_cast<unsigned char>(in_b);
+  }
+  return values;
+}();
+
 // Writes values as font bytes and keeps the weighted sum for the check value.
 class SymbolWriter {
  public:
-  SymbolWriter(Symbol& out, unsigned start) : out_(out), sum_(kStartA + start) {
-    out_.push(kFontByte[kStartA + start]);
+  SymbolWriter(Symbol& out, unsigned start)
+      : out_(out.Rewrite<kMaxValues>()), sum_(kStartA + start) {
+    out_.put(kFontByte[kStartA + start]);
   }
   void Put(unsigned value) {
-    out_.push(kFontByte[value]);
+    out_.put(kFontByte[value]);
     sum_ += value * weight_++;
   }
   // Takes back the last value, which must be `value`.
@@ -66,12 +88,12 @@ class SymbolWriter {
     sum_ -= value * --weight_;
   }
   void Finish() {
-    out_.push(kFontByte[sum_ % 103]);
-    out_.push(kFontByte[kStop]);
+    out_.put(kFontByte[sum_ % 103]);
+    out_.put(kFontByte[kStop]);
   }
 
  private:
-  Symbol& out_;
+  Symbol::Writer out_;
   unsigned sum_;
   unsigned weight_ = 1;
 };
@@ -85,8 +107,8 @@ std::size_t DigitRun(Bytes data, std::size_t i) {
 // Five leading digits start in C; otherwise the first control character
 // starts in A and the first byte above 'Z' in B, and B is the default.
 unsigned ChooseStart(Bytes data) {
-  const std::size_t leading = DigitRun(data, 0);
-  if (leading >= 5) return kC;
+  const std::size_t leading = DigitRun(data.first(5), 0);
+  if (leading == 5) return kC;
   for (std::size_t i = leading; i < data.size(); ++i) {
     if (data[i] < 32) return kA;
     if (data[i] > 'Z') return kB;
@@ -98,6 +120,17 @@ unsigned ChooseStart(Bytes data) {
 std::size_t PutPairs(Bytes data, std::size_t i, std::size_t count, SymbolWriter& w) {
   for (const std::size_t end = i + count; i < end; i += 2)
     w.Put((data[i] - '0') * 10u + (data[i + 1] - '0'));
+  return i;
+}
+
+// Writes the pairs of digits from data[i] on as subset C values, as long as
+// there are; returns the index after them.
+std::size_t PutAllPairs(Bytes data, std::size_t i, SymbolWriter& w) {
+  for (; i + 1 < data.size(); i += 2) {
+    const unsigned tens = data[i] - unsigned{'0'}, ones = data[i + 1] - unsigned{'0'};
+    if (tens > 9 || ones > 9) break;
+    w.Put(tens * 10 + ones);
+  }
   return i;
 }
 
@@ -115,6 +148,12 @@ void PutData(unsigned start, Bytes data, SymbolWriter& w) {
   const std::size_t n = data.size();
   std::size_t i = 0;
   while (i < n) {
+    // Most bytes are characters of the subset in use: they are just their value.
+    if (subset != kC && !shift) {
+      const std::array<unsigned char, 256>& values = kCharValue[subset];
+      for (unsigned v; i < n && (v = values[data[i]]) != kNotIn; ++i) w.Put(v);
+      if (i == n) break;
+    }
     const unsigned c = data[i];
 
     const bool digit = c - '0' < 10u;
@@ -149,11 +188,10 @@ void PutData(unsigned start, Bytes data, SymbolWriter& w) {
     }
 
     if (digit) {
-      const std::size_t run = DigitRun(data, i);
       if (subset == kC) {
         // An odd digit left over goes in B rather than as a pair with a zero.
-        i = PutPairs(data, i, run & ~std::size_t{1}, w);
-        if (run % 2 != 0) {
+        i = PutAllPairs(data, i, w);
+        if (i < n && IsDigit(data[i])) {
           w.Put(kCodeB);
           w.Put(data[i++] - 32u);
           subset = kB;
@@ -161,6 +199,7 @@ void PutData(unsigned start, Bytes data, SymbolWriter& w) {
         continue;
       }
       drop_shift();
+      const std::size_t run = DigitRun(data, i);
       if (run < 5) {  // short runs stay in A or B
         for (const std::size_t end = i + run; i < end; ++i) w.Put(data[i] - 32u);
         continue;
@@ -214,10 +253,10 @@ void EncodeCode128(int mode, Bytes data, Output out, Symbol& result) {
     case 1:
     case 2:
     case 3: {
-      Symbol decoded;
-      DecodeEscapes(data, decoded);
-      if (out == Output::Text) return KeepPrintable(decoded.view(), result);
-      return BuildSymbol(static_cast<unsigned>(mode - 1), decoded.view(), result);
+      Symbol storage;
+      const Bytes decoded = DecodeEscapes(data, storage);
+      if (out == Output::Text) return KeepPrintable(decoded, result);
+      return BuildSymbol(static_cast<unsigned>(mode - 1), decoded, result);
     }
     case 4:
     case 5: {

@@ -10,6 +10,8 @@ namespace {
 constexpr std::size_t kEan14Body = 13;
 constexpr std::size_t kSsccBody = 17;
 constexpr unsigned char kSsccExtension = '3';
+// FNC1, the application identifier and the longer number with its check digit.
+constexpr std::size_t kElementLength = 3 + kSsccBody + 1;
 
 }  // namespace
 
@@ -20,32 +22,31 @@ bool Gs1ElementString(Gs1Number kind, Bytes data, Symbol& element) {
   std::size_t n = 0;
   if (sscc) number[n++] = kSsccExtension;
   const std::size_t first = n;
-  for (unsigned char c : data)
-    if (IsDigit(c) && n < body) number[n++] = c;
-  if (n == first) {
-    // Surplus digits were cut, so none kept means none at all.
-    return false;
-  }
+  // Digits past the body are cut, so the scan ends when it is full.
+  for (std::size_t i = 0; i < data.size() && n < body; ++i)
+    if (IsDigit(data[i])) number[n++] = data[i];
+  if (n == first) return false;  // no digit at all: the scan saw all of the data
   while (n < body) number[n++] = '0';
   if (!sscc && number[0] == '9') number[0] = '0';  // indicator 9 is not produced
   number[body] = Mod10CheckDigit(number, body);
 
-  element.clear();
-  element.push(kFnc1Byte);
-  element.push('0');
-  element.push(sscc ? '0' : '1');
-  element.append({number, body + 1});
+  Symbol::Writer out = element.Rewrite<kElementLength>();
+  out.put(kFnc1Byte);
+  out.put('0');
+  out.put(sscc ? '0' : '1');
+  out.put(Bytes{number, body + 1});
   return true;
 }
 
 void Gs1Text(Bytes element, Symbol& text) {
-  text.clear();
-  if (element.size() < 3) return;
-  text.push('(');
-  text.push(element[1]);
-  text.push(element[2]);
-  text.append(Bytes::Of(")  "));
-  text.append({element.begin() + 3, element.size() - 3});
+  // Only element strings come here, which are never longer than kElementLength.
+  if (element.size() < 3 || element.size() > kElementLength) return text.clear();
+  Symbol::Writer out = text.Rewrite<kElementLength + 3>();
+  out.put('(');
+  out.put(element[1]);
+  out.put(element[2]);
+  out.put(Bytes::Of(")  "));
+  out.put(Bytes{element.begin() + 3, element.size() - 3});
 }
 
 }  // namespace lintok

@@ -9,11 +9,15 @@ namespace lintok {
 
 // `digits` are the characters '0' to '9'; returns the check digit as a character.
 constexpr unsigned char Mod10CheckDigit(const unsigned char* digits, std::size_t n) {
-  unsigned sum = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const unsigned d = digits[n - 1 - i] - '0';
-    sum += i % 2 == 0 ? 3 * d : d;
+  // Digit pairs from the right: the right digit of each weighs 3, the left 1.
+  unsigned threes = 0, ones = 0;
+  std::size_t i = n;
+  for (; i >= 2; i -= 2) {
+    threes += digits[i - 1] - '0';
+    ones += digits[i - 2] - '0';
   }
+  if (i == 1) threes += digits[0] - '0';
+  const unsigned sum = 3 * threes + ones;
   return static_cast<unsigned char>('0' + (10 - sum % 10) % 10);
 }
 
