@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "main_window_design.h"
 #include "messages.h"
 #include "workbench_fixture.h"
 
@@ -194,6 +195,22 @@ TEST(MainWindow, PreferenceCommands) {
     c.commands(*bench.main);
     EXPECT_EQ(Read(bench), c.expected);
   }
+}
+
+TEST(MainWindow, DesignedMenusMatchTheLoadedWindow) {
+  Workbench bench;
+  bench.Load();
+  auto caption = [](std::string_view name) {
+    for (const MenuDesign& item : kMainMenus)
+      if (item.name == name) return std::string(item.caption);
+    return std::string();
+  };
+  EXPECT_EQ(caption("mnuHrc"), bench.mnuHrc.Caption());
+  EXPECT_EQ(caption("mnuLoc"), bench.mnuLoc.Caption());
+  EXPECT_EQ(caption("mnuDispChksum"), bench.mnuDispChksum.Caption());
+  EXPECT_EQ(caption("mnuFormat"), bench.mnuFormat.Caption());
+  EXPECT_EQ(caption("mnuHkey"), bench.mnuHkey.Caption());
+  EXPECT_EQ(caption("mnuHotKey(2)"), bench.mnuHotKey[2].Caption());
 }
 
 TEST(MainWindow, ExactlyOneFormatAndOneHotKeyAreChecked) {
