@@ -4,7 +4,7 @@
 
 namespace lintok {
 
-QtMenuItem::QtMenuItem(QAction& action, int topic) : action_(action), topic_(topic) {
+QtMenuItem::QtMenuItem(QAction& action) : action_(action) {
   caption_ = BytesOfDisplay(action_.text());
 }
 

@@ -13,8 +13,7 @@ namespace lintok {
 class QtMenuItem final : public MenuItem {
  public:
   // `action` is the command in its menu (for a submenu, its menu action).
-  // `topic` is the help topic shown for F1 while the command is highlighted.
-  QtMenuItem(QAction& action, int topic);
+  explicit QtMenuItem(QAction& action);
 
   std::string Caption() const override { return caption_; }
   void SetCaption(std::string_view caption) override;
@@ -27,11 +26,9 @@ class QtMenuItem final : public MenuItem {
   void OnClick(std::function<void()> handler);
 
   QAction& Action() { return action_; }
-  int HelpTopic() const { return topic_; }
 
  private:
   QAction& action_;
-  int topic_;
   std::string caption_;
   bool checked_ = false;
 };

@@ -1,0 +1,63 @@
+// lintok: the barcode workbench.
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+#include <cstdio>
+
+#include "posix_file_test.h"
+#include "program_icon.h"
+#include "program_paths.h"
+#include "qt_message_box.h"
+#include "startup.h"
+#include "workbench_program.h"
+
+namespace {
+
+// The installation message, also on the standard error of a program started
+// from a terminal.
+class InstallationMessage final : public lintok::MessageBox {
+ public:
+  void Show(std::string_view caption, std::string_view text) override {
+    std::fprintf(stderr, "lintok:%.*s\n%.*s\n", static_cast<int>(caption.size()), caption.data(),
+                 static_cast<int>(text.size()), text.data());
+    box_.Show(caption, text);
+  }
+
+ private:
+  lintok::QtMessageBox box_;
+};
+
+// The small sans-serif of the workbench's dialogs, narrow enough for the
+// captions in the widths the windows give them.
+void UseDialogFont(QApplication& application) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), font.family()});
+  font.setPointSizeF(8);
+  application.setFont(font);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("lintok"));
+  QApplication::setWindowIcon(lintok::ProgramIcon());
+  QApplication::setQuitOnLastWindowClosed(false);
+  UseDialogFont(application);
+
+  const lintok::ProgramPaths paths = lintok::PathsBeside(QApplication::applicationDirPath());
+  // The help file in the program's data folder, then each library the program
+  // loads, in the order it loads them; the message names the folder searched.
+  std::vector<lintok::RequiredFile> files =
+      lintok::RequiredFiles(paths.data.toStdString(), paths.libraries.toStdString());
+  for (lintok::RequiredFile& file : files) file.folder_text = file.folder;
+
+  lintok::Settings settings;
+  lintok::PosixFileTest file_test;
+  InstallationMessage message;
+  lintok::WorkbenchProgram program(settings, paths);
+  if (!lintok::Startup(settings, files, file_test, message, program)) return 1;
+  return QApplication::exec();
+}

@@ -1,0 +1,225 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "byte_text.h"
+#include "program_icon.h"
+#include "twips.h"
+
+namespace lintok {
+namespace {
+
+constexpr int kClientWidth = 6615;  // twips
+constexpr int kClientHeight = 3330;
+const QColor kDataBoxColour(192, 255, 255);
+const QColor kPanelColour(192, 192, 192);
+
+template <typename Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+  control->setObjectName(QString::fromLatin1(name));
+  PlaceInTwips(*control, left, top, width, height);
+  return control;
+}
+
+void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
+  palette.setColor(role, colour);
+  widget.setPalette(palette);
+}
+
+QAction* Command(QMenu& menu, const char* caption, int topic) {
+  QAction* action = menu.addAction(QString::fromLatin1(caption));
+  action->setData(topic);
+  return action;
+}
+
+QMenu* Submenu(QMenu& menu, const char* caption, int topic) {
+  QMenu* submenu = menu.addMenu(QString::fromLatin1(caption));
+  submenu->menuAction()->setData(topic);
+  return submenu;
+}
+
+std::unique_ptr<QtMenuItem> Preference(QAction* action) {
+  action->setCheckable(true);
+  return std::make_unique<QtMenuItem>(*action);
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowIcon(ProgramIcon());
+  client_ = new ClientArea(this);
+  setCentralWidget(client_);
+  BuildControls();
+  BuildStatusStrip();
+  BuildMenus();
+  client_->WatchControls();
+  // A fixed window around the client area and its menu bar.
+  client_->setFixedSize(TwipsRect(*client_, 0, 0, kClientWidth, kClientHeight).size());
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls() {
+  auto* frame1 = Place(new QFrame(client_), "Frame1", 120, 0, 6375, 1935);
+  frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Picture1_ = Place(new QtPictureBox(frame1), "Picture1", 120, 240, 6135, 1575);
+  // The barcode box lies on the preview in the design, but the preview is
+  // what the user is to see: the box holds the copy and stays hidden.
+  RichBar_ = Place(new QtRichTextBox(Picture1_), "RichBar", 0, 0, 6075, 1215);
+  RichBar_->hide();
+  PicCopy_ = Place(new QtPictureBox(client_), "PicCopy", 0, 0, 735, 615);
+  PicCopy_->hide();
+
+  AppIdButton_ = Place(new QPushButton(QStringLiteral("AppID Select"), client_), "AppIdButton",
+                       4920, 2160, 1575, 735);
+  AppIdButton_->setFocusPolicy(Qt::NoFocus);
+  Label1_ = Place(new QtLabel(client_), "Label1", 1680, 2160, 1215, 255);
+  Label3_ = Place(new QtLabel(client_), "Label3", 3840, 2160, 975, 255);
+  Label2_ = Place(new QtLabel(client_), "Label2", 5040, 2160, 1455, 255);
+  Label2_->setAutoFillBackground(true);
+
+  BcText_ = Place(new QtTextBox(client_), "BcText", 1680, 2400, 3135, 315);
+  Paint(*BcText_, QPalette::Base, kDataBoxColour);
+  BcText_->setToolTip(QStringLiteral(" Barcode content "));
+
+  cmboExData_ = Place(new QtComboBox(client_), "cmboExData", 5040, 2400, 1455, 315);
+  Paint(*cmboExData_, QPalette::Button, kDataBoxColour);
+  Paint(*cmboExData_, QPalette::Base, kDataBoxColour);
+  cmboExData_->setToolTip(QStringLiteral("Supplimentary barcode data "));
+  // The button lies under the label and the list it overlaps.
+  AppIdButton_->lower();
+  Label2_->raise();
+  cmboExData_->raise();
+
+  Image1_ = Place(new ClickableImage(client_), "Image1", 120, 2280, 480, 480);
+  Image1_->setPixmap(ProgramIconPixmap(Image1_->width()));
+  Image1_->setCursor(Qt::PointingHandCursor);
+
+  setTabOrder(BcText_, cmboExData_);
+  BcText_->setFocus();
+}
+
+void MainWindow::BuildStatusStrip() {
+  auto* frame2 = Place(new QFrame(client_), "Frame2", 30, 2940, 6570, 375);
+  frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  struct Panel {
+    const char* name;
+    int left;
+    int width;
+  };
+  static constexpr std::array<Panel, 5> kPanels{{{"TxtStatus(0)", 90, 1635},
+                                                 {"TxtStatus(1)", 1755, 975},
+                                                 {"TxtStatus(2)", 2760, 1320},
+                                                 {"TxtStatus(3)", 4110, 1140},
+                                                 {"TxtStatus(4)", 5280, 1185}}};
+  for (std::size_t i = 0; i < kPanels.size(); ++i) {
+    QtLabel* panel =
+        Place(new QtLabel(frame2), kPanels[i].name, kPanels[i].left, 15, kPanels[i].width, 285);
+    panel->setAutoFillBackground(true);
+    Paint(*panel, QPalette::Window, kPanelColour);
+    panel->setIndent(3);
+    TxtStatus_[i] = panel;
+  }
+}
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->menuAction()->setData(100);
+  mnuCopy_ = Command(*file, "&Copy", 150);
+  QMenu* preferences = Submenu(*file, "&Preferences", 100);
+  mnuHrc_ = Preference(Command(*preferences, "&H.R.C.          Disabled", 100));
+  mnuLoc_ = Preference(Command(*preferences, "&Location       Below", 100));
+  mnuDispChksum_ = Preference(Command(*preferences, "&DisplayChk   Disabled", 100));
+  QMenu* format = Submenu(*preferences, "&Format          Font Image", 100);
+  mnuFormat_ = std::make_unique<QtMenuItem>(*format->menuAction());
+  mnuTimg_ = Preference(Command(*format, "&Font Image", 25));
+  mnuBmp_ = Preference(Command(*format, "&Bit Map", 50));
+  mnuMeta_ = Preference(Command(*format, "&Metafile", 75));
+  QMenu* hot_key = Submenu(*preferences, "Hot &Key         Alt-A", 700);
+  mnuHkey_ = std::make_unique<QtMenuItem>(*hot_key->menuAction());
+  mnuHotKey_[0] = Preference(Command(*hot_key, "Alt-&A", 700));
+  mnuHotKey_[1] = Preference(Command(*hot_key, "Alt-&B", 700));
+  mnuHotKey_[2] = Preference(Command(*hot_key, "Alt-&C", 700));
+  file->addSeparator();
+  mnuExit_ = Command(*file, "E&xit", 0);
+  mnuBcode_ = bar->addAction(QStringLiteral("&Barcode"));
+  mnuBcode_->setData(125);
+  mnuHelp_ = bar->addAction(QStringLiteral("&Help"));
+  mnuHelp_->setData(100);
+  mnuAbout_ = bar->addAction(QStringLiteral("&About"));
+  mnuAbout_->setData(100);
+}
+
+QMenuBar& MainWindow::Menus() { return *menuBar(); }
+
+QList<QMenu*> MainWindow::AllMenus() const { return menuBar()->findChildren<QMenu*>(); }
+
+frmLintokControls MainWindow::Controls() {
+  return frmLintokControls{
+      *this,
+      *BcText_,
+      *cmboExData_,
+      *Label1_,
+      *Label2_,
+      *Label3_,
+      *Picture1_,
+      *RichBar_,
+      {TxtStatus_[0], TxtStatus_[1], TxtStatus_[2], TxtStatus_[3], TxtStatus_[4]},
+      *mnuHrc_,
+      *mnuLoc_,
+      *mnuDispChksum_,
+      *mnuFormat_,
+      *mnuTimg_,
+      *mnuBmp_,
+      *mnuMeta_,
+      *mnuHkey_,
+      {mnuHotKey_[0].get(), mnuHotKey_[1].get(), mnuHotKey_[2].get()}};
+}
+
+frmBarcodeMenus MainWindow::DialogMenus() { return frmBarcodeMenus{*mnuMeta_, *mnuHrc_, *mnuLoc_}; }
+
+void MainWindow::Connect(frmLintok& form) {
+  form_ = &form;
+  client_->on_enter = [&form](const std::string& name) { form.SbcEasy1_Enter(name); };
+  client_->on_click = [&form] { form.Form_Click(); };
+  Image1_->on_click = [&form] { form.Image1_Click(); };
+  connect(mnuCopy_, &QAction::triggered, this, [&form] { form.mnuCopy_Click(); });
+  connect(mnuExit_, &QAction::triggered, this, [&form] { form.mnuExit_Click(); });
+  connect(mnuBcode_, &QAction::triggered, this, [&form] { form.mnuBcode_Click(); });
+  connect(mnuHelp_, &QAction::triggered, this, [&form] { form.mnuHelp_Click(); });
+  connect(mnuAbout_, &QAction::triggered, this, [&form] { form.mnuAbout_Click(); });
+  mnuHrc_->OnClick([&form] { form.mnuHrc_Click(); });
+  mnuLoc_->OnClick([&form] { form.mnuLoc_Click(); });
+  mnuDispChksum_->OnClick([&form] { form.mnuDispChksum_Click(); });
+  mnuTimg_->OnClick([&form] { form.mnuTimg_Click(); });
+  mnuBmp_->OnClick([&form] { form.mnuBmp_Click(); });
+  mnuMeta_->OnClick([&form] { form.mnuMeta_Click(); });
+  for (int i = 0; i < 3; ++i)
+    mnuHotKey_[static_cast<std::size_t>(i)]->OnClick([&form, i] { form.mnuHotKey_Click(i); });
+}
+
+void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(DisplayText(caption)); }
+
+void MainWindow::Show() {
+  show();
+  raise();
+  activateWindow();
+  BcText_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (form_ != nullptr) form_->Form_Unload();
+}
+
+}  // namespace lintok

@@ -1,0 +1,32 @@
+// The widgets of the message window frmWarning: a small pink window without
+// a title, holding the read-only message and the "&Ok" button. Every key
+// pressed in it is the window's handlers' to discard; only the button's
+// mnemonic, or a click on it, closes it.
+#pragma once
+
+#include "frm_warning.h"
+#include "qt_button.h"
+#include "qt_dialog_window.h"
+#include "qt_read_only_text_box.h"
+
+namespace lintok {
+
+class WarningWindow final : public QtDialogWindow {
+ public:
+  explicit WarningWindow(QWidget* owner);
+
+  QtReadOnlyTextBox& Message() { return *Message_; }
+  QtButton& cmdOk() { return *cmdOk_; }
+  void Connect(frmWarning& form);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  frmWarning* form_ = nullptr;
+  QtReadOnlyTextBox* Message_ = nullptr;
+  QtButton* cmdOk_ = nullptr;
+};
+
+}  // namespace lintok
