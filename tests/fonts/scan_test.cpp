@@ -77,6 +77,17 @@ Variant VariantOf(int library, int code) {
 
 std::string Bytes(std::initializer_list<int> bytes) { return lintok::testing::Codes(bytes); }
 
+std::string Range(int first, int last) {
+  std::string s;
+  for (int c = first; c <= last; ++c) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+// Every Code 128 value from 0 to 95 in subset B: the characters 32 to 127, the
+// digits split into runs too short for subset C.
+const std::string kSubsetB =
+    Range(32, 47) + "0123" + Range(58, 64) + "4567" + Range(65, 90) + "89" + Range(91, 127);
+
 // Full ASCII Code 39 is read as such by ZXing-cpp in its extended mode; zbar
 // reports the symbol characters. Codabar is read with its start and stop
 // letters. GS1 symbols are read without their leading FNC1.
@@ -91,17 +102,25 @@ const ScanCase kCases[] = {
     {"Code39FullAsciiMod43", 0, 4, "a", "a8", "+A8"},
     {"Interleaved25", 0, 5, "1234567", "01234567", "01234567"},
     {"Interleaved25HighPairs", 0, 5, "99950096", "99950096", "99950096"},
+    {"Interleaved25SevensAndEights", 0, 5, "78800878", "78800878", "78800878"},
     {"Interleaved25Uss", 0, 6, "12345", "123457", "123457"},
     {"Interleaved25Opcc", 0, 7, "12345", "123455", "123455"},
     {"Code93", 0, 8, "TEST93", "TEST93", "TEST93"},
+    {"Code93AllCharacters", 0, 8, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%",
+     "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%", "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%"},
     {"Code93FullAscii", 0, 8, "Code 93 <a@b>", "Code 93 <a@b>", "Code 93 <a@b>"},
+    {"Code93AllShifts", 0, 8, "a!\\001%", "a!\x01%", "a!\x01%"},
     {"Codabar", 0, 9, "A40156B", "A40156B", "A40156B"},
     {"CodabarPunctuation", 0, 9, "c$1.5/:+-d", "C$1.5/:+-D", "C$1.5/:+-D"},
+    {"CodabarSevenEightNine", 0, 9, "a7890b", "A7890B", "A7890B"},
     {"ClsiCodabar", 0, 10, "1234", "A12340000000006A", "A12340000000006A"},
     {"Msi", 0, 11, "1234567", "12345674", ""},
     {"MsiLongest", 0, 11, "987654321098765", "9876543210987658", ""},
     {"Ean13", 1, 1, "400638133393", "4006381333931", "4006381333931"},
     {"Ean13Padded", 1, 1, "123", "1230000000000", "1230000000000"},
+    // With the cases around them, these two use every digit of sets A, B and C.
+    {"Ean13MoreDigits", 1, 1, "973689985562", "9736899855629", "9736899855629"},
+    {"Ean13RemainingDigits", 1, 1, "195394795621", "1953947956215", "1953947956215"},
     {"Ean8", 1, 2, "1234567", "12345670", "12345670"},
     {"UpcA", 1, 3, "03600029145", "036000291452", "036000291452"},
     {"UpcE", 1, 4, "0425261", "04252614", "04252614"},
@@ -113,6 +132,7 @@ const ScanCase kCases[] = {
     {"Code128A", 1, 8, "A\\009B", "A\tB", "A\tB"},
     {"Code128AShift", 1, 8, Bytes({'A', 131, 'b', 'c'}), "Abc", "Abc"},
     {"Code128B", 1, 9, "Hello World", "Hello World", "Hello World"},
+    {"Code128BEveryCharacter", 1, 9, kSubsetB, kSubsetB, kSubsetB},
     {"Code128BCheckZero", 1, 9, Bytes({'a', 131, 1, 'b'}),
      "a\x01"
      "b",
