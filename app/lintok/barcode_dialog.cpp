@@ -1,5 +1,6 @@
 #include "barcode_dialog.h"
 
+#include "main_window_design.h"
 #include "program_icon.h"
 #include "twips.h"
 
@@ -13,11 +14,16 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
   return control;
 }
 
-QtLabel* Caption(QWidget* parent, const char* name, const char* text, int left, int top,
+QtLabel* Caption(QWidget* parent, const char* name, std::string_view text, int left, int top,
                  int width) {
   QtLabel* label = Place(new QtLabel(parent), name, left, top, width, 255);
   label->SetCaption(text);
   return label;
+}
+
+QString ButtonCaption(int index) {
+  const std::string_view caption = kDialogButtons[index];
+  return QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 }  // namespace
@@ -31,15 +37,15 @@ BarcodeDialog::BarcodeDialog(QWidget* owner)
   setFixedSize(TwipsRect(*this, 0, 0, 4095, 2265).size());
 
   // Columns: 120 wide, 1815 wide (the size box narrower), 3030 the buttons.
-  Caption(this, "lblBarcode", "Symbology:-", 120, 120, 1575);
-  Caption(this, "lblProperty", "Symbology Options:-", 1815, 120, 1575);
+  Caption(this, "lblBarcode", kDialogLabels[0], 120, 120, 1575);
+  Caption(this, "lblProperty", kDialogLabels[1], 1815, 120, 1575);
   cmboBarcode_ = Place(new QtComboBox(this), "cmboBarcode", 120, 375, 1575, 315);
   cmboOptions_ = Place(new QtComboBox(this), "cmboOptions", 1815, 375, 1575, 315);
   auto* image = Place(new QLabel(this), "Image1", 3495, 135, 480, 480);
   image->setPixmap(ProgramIconPixmap(image->width()));
 
-  Caption(this, "lblFont", "Bar Code Font:-", 120, 840, 1575);
-  Caption(this, "lblFontSize", "Size:-", 1815, 840, 1095);
+  Caption(this, "lblFont", kDialogLabels[2], 120, 840, 1575);
+  Caption(this, "lblFontSize", kDialogLabels[3], 1815, 840, 1095);
   cmboFont_ = Place(new QtComboBox(this), "cmboFont", 120, 1095, 1575, 315);
   cmboFont_->setProperty("helpTopic", 300);
   auto* frame_size = Place(new QFrame(this), "FrameSize", 1815, 1065, 1095, 375);
@@ -48,11 +54,10 @@ BarcodeDialog::BarcodeDialog(QWidget* owner)
   TextSize_->setAlignment(Qt::AlignCenter);
   cmboSize_ = Place(new QtComboBox(this), "cmboSize", 1815, 1095, 1095, 315);
   cmboSize_->raise();
-  cmdHelp_ = Place(new QtButton(QStringLiteral("&Help"), this), "cmdHelp", 3030, 1065, 945, 375);
+  cmdHelp_ = Place(new QtButton(ButtonCaption(0), this), "cmdHelp", 3030, 1065, 945, 375);
 
-  cmdCancel_ =
-      Place(new QtButton(QStringLiteral("C&ancel"), this), "cmdCancel", 1815, 1740, 1095, 375);
-  cmdExit_ = Place(new QtButton(QStringLiteral("&Select"), this), "cmdExit", 3030, 1740, 945, 375);
+  cmdCancel_ = Place(new QtButton(ButtonCaption(1), this), "cmdCancel", 1815, 1740, 1095, 375);
+  cmdExit_ = Place(new QtButton(ButtonCaption(2), this), "cmdExit", 3030, 1740, 945, 375);
   for (QtButton* button : {cmdHelp_, cmdCancel_, cmdExit_}) button->setAutoDefault(false);
   cmdExit_->setDefault(true);
 

@@ -5,8 +5,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <map>
 
 #include "byte_text.h"
+#include "main_window_design.h"
 #include "program_icon.h"
 #include "twips.h"
 
@@ -29,18 +32,6 @@ void Paint(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
   palette.setColor(role, colour);
   widget.setPalette(palette);
-}
-
-QAction* Command(QMenu& menu, const char* caption, int topic) {
-  QAction* action = menu.addAction(QString::fromLatin1(caption));
-  action->setData(topic);
-  return action;
-}
-
-QMenu* Submenu(QMenu& menu, const char* caption, int topic) {
-  QMenu* submenu = menu.addMenu(QString::fromLatin1(caption));
-  submenu->menuAction()->setData(topic);
-  return submenu;
 }
 
 std::unique_ptr<QtMenuItem> Preference(QAction* action) {
@@ -132,32 +123,49 @@ void MainWindow::BuildStatusStrip() {
 }
 
 void MainWindow::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
-  file->menuAction()->setData(100);
-  mnuCopy_ = Command(*file, "&Copy", 150);
-  QMenu* preferences = Submenu(*file, "&Preferences", 100);
-  mnuHrc_ = Preference(Command(*preferences, "&H.R.C.          Disabled", 100));
-  mnuLoc_ = Preference(Command(*preferences, "&Location       Below", 100));
-  mnuDispChksum_ = Preference(Command(*preferences, "&DisplayChk   Disabled", 100));
-  QMenu* format = Submenu(*preferences, "&Format          Font Image", 100);
-  mnuFormat_ = std::make_unique<QtMenuItem>(*format->menuAction());
-  mnuTimg_ = Preference(Command(*format, "&Font Image", 25));
-  mnuBmp_ = Preference(Command(*format, "&Bit Map", 50));
-  mnuMeta_ = Preference(Command(*format, "&Metafile", 75));
-  QMenu* hot_key = Submenu(*preferences, "Hot &Key         Alt-A", 700);
-  mnuHkey_ = std::make_unique<QtMenuItem>(*hot_key->menuAction());
-  mnuHotKey_[0] = Preference(Command(*hot_key, "Alt-&A", 700));
-  mnuHotKey_[1] = Preference(Command(*hot_key, "Alt-&B", 700));
-  mnuHotKey_[2] = Preference(Command(*hot_key, "Alt-&C", 700));
-  file->addSeparator();
-  mnuExit_ = Command(*file, "E&xit", 0);
-  mnuBcode_ = bar->addAction(QStringLiteral("&Barcode"));
-  mnuBcode_->setData(125);
-  mnuHelp_ = bar->addAction(QStringLiteral("&Help"));
-  mnuHelp_->setData(100);
-  mnuAbout_ = bar->addAction(QStringLiteral("&About"));
-  mnuAbout_->setData(100);
+  // The designed tree: an item with items under it is a menu.
+  std::map<std::string_view, QAction*> actions;
+  std::map<std::string_view, QMenu*> menus;
+  auto has_items = [](std::string_view name) {
+    return std::any_of(kMainMenus.begin(), kMainMenus.end(),
+                       [name](const MenuDesign& item) { return item.parent == name; });
+  };
+  for (const MenuDesign& item : kMainMenus) {
+    const QString caption = DisplayText(item.caption);
+    QMenu* parent = item.parent.empty() ? nullptr : menus.at(item.parent);
+    if (item.caption == "-") {
+      if (parent != nullptr) parent->addSeparator();
+      continue;
+    }
+    QAction* action = nullptr;
+    if (has_items(item.name)) {
+      QMenu* menu = parent != nullptr ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+      menus[item.name] = menu;
+      action = menu->menuAction();
+    } else {
+      action = parent != nullptr ? parent->addAction(caption) : menuBar()->addAction(caption);
+    }
+    action->setObjectName(
+        QString::fromLatin1(item.name.data(), static_cast<qsizetype>(item.name.size())));
+    action->setData(std::max(item.help_topic, 0));
+    actions[item.name] = action;
+  }
+  mnuCopy_ = actions.at("mnuCopy");
+  mnuExit_ = actions.at("mnuExit");
+  mnuBcode_ = actions.at("mnuBcode");
+  mnuHelp_ = actions.at("mnuHelp");
+  mnuAbout_ = actions.at("mnuAbout");
+  mnuHrc_ = Preference(actions.at("mnuHrc"));
+  mnuLoc_ = Preference(actions.at("mnuLoc"));
+  mnuDispChksum_ = Preference(actions.at("mnuDispChksum"));
+  mnuFormat_ = std::make_unique<QtMenuItem>(*actions.at("mnuFormat"));
+  mnuTimg_ = Preference(actions.at("mnuTimg"));
+  mnuBmp_ = Preference(actions.at("mnuBmp"));
+  mnuMeta_ = Preference(actions.at("mnuMeta"));
+  mnuHkey_ = std::make_unique<QtMenuItem>(*actions.at("mnuHkey"));
+  mnuHotKey_[0] = Preference(actions.at("mnuHotKey(0)"));
+  mnuHotKey_[1] = Preference(actions.at("mnuHotKey(1)"));
+  mnuHotKey_[2] = Preference(actions.at("mnuHotKey(2)"));
 }
 
 QMenuBar& MainWindow::Menus() { return *menuBar(); }
@@ -195,9 +203,16 @@ void MainWindow::Connect(frmLintok& form) {
   Image1_->on_click = [&form] { form.Image1_Click(); };
   connect(mnuCopy_, &QAction::triggered, this, [&form] { form.mnuCopy_Click(); });
   connect(mnuExit_, &QAction::triggered, this, [&form] { form.mnuExit_Click(); });
-  connect(mnuBcode_, &QAction::triggered, this, [&form] { form.mnuBcode_Click(); });
-  connect(mnuHelp_, &QAction::triggered, this, [&form] { form.mnuHelp_Click(); });
-  connect(mnuAbout_, &QAction::triggered, this, [&form] { form.mnuAbout_Click(); });
+  // The commands on the menu bar itself open windows: queued, so that the
+  // menu bar has let go of the command before the window's own loop runs.
+  connect(
+      mnuBcode_, &QAction::triggered, this, [&form] { form.mnuBcode_Click(); },
+      Qt::QueuedConnection);
+  connect(
+      mnuHelp_, &QAction::triggered, this, [&form] { form.mnuHelp_Click(); }, Qt::QueuedConnection);
+  connect(
+      mnuAbout_, &QAction::triggered, this, [&form] { form.mnuAbout_Click(); },
+      Qt::QueuedConnection);
   mnuHrc_->OnClick([&form] { form.mnuHrc_Click(); });
   mnuLoc_->OnClick([&form] { form.mnuLoc_Click(); });
   mnuDispChksum_->OnClick([&form] { form.mnuDispChksum_Click(); });

@@ -1,6 +1,8 @@
 #include "qt_dialog_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QShowEvent>
 
 #include "byte_text.h"
@@ -13,7 +15,10 @@ void QtDialogWindow::SetCaption(std::string_view caption) { setWindowTitle(Displ
 
 void QtDialogWindow::ShowModal() {
   if (isVisible()) return;  // already open: its own loop is running
+  QPointer<QWidget> previous = QApplication::activeWindow();
   exec();
+  // Without a window manager nothing else gives the keyboard back.
+  if (previous != nullptr && previous->isVisible()) previous->activateWindow();
 }
 
 void QtDialogWindow::showEvent(QShowEvent* event) {
