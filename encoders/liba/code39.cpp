@@ -92,12 +92,17 @@ int EncodeStandard(Bytes data, Output out, Symbol::Writer& w) {
 // 127 only. Decoded bytes above 128 have no glyphs.
 int EncodeFullAscii(Bytes data, Output out, Symbol::Writer& w) {
   int sum = 0;
+  if (out == Output::Text) {
+    ForEachDecoded(data, [&](unsigned char c) {
+      if (c <= kNul) sum += kFullAsciiGlyphs[c].value;
+      if (c >= 32 && c < 128) w.put(c);
+    });
+    return sum;
+  }
   ForEachDecoded(data, [&](unsigned char c) {
-    if (out == Output::Text && c >= 32 && c < 128) w.put(c);
     if (c > kNul) return;
     const FullAsciiGlyphs& drawn = kFullAsciiGlyphs[c];
     sum += drawn.value;
-    if (out == Output::Text) return;
     w.put(drawn.glyphs[0]);
     if (drawn.count == 2) w.put(drawn.glyphs[1]);
   });

@@ -1,6 +1,7 @@
 // Code 93 in its full ASCII form, with the two check characters C and K.
 #include <array>
 #include <cassert>
+#include <cstdint>
 
 #include "alphabet.h"
 #include "encoders.h"
@@ -60,10 +61,11 @@ constexpr std::array<FullAsciiSymbols, kNul + 1> kFullAsciiSymbols = [] {
 // Two symbols at most for each data byte.
 constexpr std::size_t kMaxSymbols = 2 * kMaxData;
 
-// The weights of a check for every place of a symbol with `n` symbols: the
-// symbol at index i weighs Weights(...)[kMaxSymbols - n + i], counting from
-// the right 1, 2, ... up to the cycle's length and starting again at 1. The
-// places past the symbols weigh 0.
+// A check's weights by place, for the symbols at the start of an array of
+// kMaxSymbols: with n symbols, the one at index i weighs the entry at
+// kMaxSymbols - n + i. Counted from the right they run `first`, ... up to the
+// cycle's length and start again at 1; the entries past kMaxSymbols, which
+// meet the empty places after the symbols, are 0.
 using Weight = std::int16_t;
 constexpr std::array<Weight, 2 * kMaxSymbols> Weights(unsigned cycle, unsigned first) {
   std::array<Weight, 2 * kMaxSymbols> weights{};
@@ -78,12 +80,16 @@ constexpr std::array<Weight, 2 * kMaxSymbols> Weights(unsigned cycle, unsigned f
 constexpr std::array<Weight, 2 * kMaxSymbols> kWeightC = Weights(kWeightsC, 1);
 constexpr std::array<Weight, 2 * kMaxSymbols> kWeightK = Weights(kWeightsK, 2);
 
-// The sum of values times weights over all places; a fixed count of rounds
-// (places without a symbol hold 0) that the compiler can do in vectors.
-// Values and weights are 16-bit for that.
-int WeighedSum(const std::array<std::int16_t, kMaxSymbols>& values, const Weight* weights) {
+// The sum of values times weights over the places up to `n`, rounded up to a
+// block of 16 (places past the symbols hold 0): blocks of a fixed size, which
+// the compiler does in vectors. Values and weights are 16-bit for that.
+int WeighedSum(const std::array<std::int16_t, kMaxSymbols>& values, const Weight* weights,
+               std::size_t n) {
+  constexpr std::size_t kBlock = 16;
+  static_assert(kMaxSymbols % kBlock == 0);
   int sum = 0;
-  for (std::size_t i = 0; i < kMaxSymbols; ++i) sum += values[i] * weights[i];
+  for (std::size_t block = 0; block < n; block += kBlock)
+    for (std::size_t i = 0; i < kBlock; ++i) sum += values[block + i] * weights[block + i];
   return sum;
 }
 
@@ -127,8 +133,8 @@ void EncodeCode93(int /*mode*/, Bytes data, Output out, Symbol& result) {
     w.put(symbols.glyphs[1]);
   });
   const std::size_t offset = kMaxSymbols - n;
-  const int check_c = WeighedSum(values, kWeightC.data() + offset) % kModulus;
-  const int check_k = (WeighedSum(values, kWeightK.data() + offset) + check_c) % kModulus;
+  const int check_c = WeighedSum(values, kWeightC.data() + offset, n) % kModulus;
+  const int check_k = (WeighedSum(values, kWeightK.data() + offset, n) + check_c) % kModulus;
   w.put(kGlyphs[check_c]);
   w.put(kGlyphs[check_k]);
   w.put(kStopGlyph);
