@@ -292,9 +292,12 @@ void frmLintok::Code128Backspace() {
     const int caret = box.SelStart();
     bool after_shift = false;
     for (int i = caret - 6; caret >= 7 && i <= caret; ++i) after_shift |= CharAt(now, i) == 131;
-    if (after_shift) {
+    // The shift waits again; it comes from the subset its SHIFT was put in.
+    int subset = StartSubset();
+    const int shifted_from = after_shift ? WalkSubsets(now, caret, subset) : 0;
+    if (shifted_from != 0) {
       ShiftPos = caret;
-      if (arrived_in == 1) {
+      if (shifted_from == 1) {
         s_.ShiftFromA = true;
         AddSubsetB();
       } else {

@@ -172,7 +172,10 @@ void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
   }
   switch (KeyCode) {
     case vk::kEnd:
-      if (Shift == 0) c_.BcText.SetSelStart(static_cast<int>(c_.BcText.Text().size()));
+      // Without Shift the caret goes to the end before the subset is worked
+      // out there (Ctrl-End too: the box puts the caret at the end all the same).
+      if ((Shift & kShiftMask) == 0)
+        c_.BcText.SetSelStart(static_cast<int>(c_.BcText.Text().size()));
       RunSetCode(0);
       break;
     case vk::kHome:

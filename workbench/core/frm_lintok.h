@@ -152,6 +152,10 @@ class frmLintok {
   unsigned char Mark() const;
   bool IsCode128() const { return s_.DLLNo == 1 && s_.Symbology >= 7 && s_.Symbology <= 10; }
   bool ShiftPending() const { return s_.ShiftFromA || s_.ShiftFromB; }
+  // Walks the data up to `caret` from `subset`, which ends as the subset in
+  // force there; returns the subset a SHIFT right before the caret was put
+  // in (its character still to come), 0 for none.
+  int WalkSubsets(const std::string& text, int caret, int& subset) const;
   // Subset number of the start subset letter; 0 when there is none.
   int StartSubset() const;
   void RunSetCode(int mode) { SetCode(mode); }

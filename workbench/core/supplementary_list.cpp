@@ -142,6 +142,42 @@ void frmLintok::cmboExData_Click() {
   c_.BcText.SetFocus();
 }
 
+int frmLintok::WalkSubsets(const std::string& text, int caret, int& subset) const {
+  const unsigned char mark = Mark();
+  int shifted_from = 0;  // subset a SHIFT returns to after its character
+  for (int k = 1; k <= caret; ++k) {
+    const unsigned char c = CharAt(text, k);
+    if (c == mark && shifted_from != 0) {
+      if (k < caret) {
+        subset = shifted_from;
+        shifted_from = 0;
+        ++k;  // the shifted character
+      }
+      continue;
+    }
+    switch (c) {
+      case 131:
+        if (subset == 1 || subset == 2) {
+          shifted_from = subset;
+          subset = 3 - subset;
+        }
+        break;
+      case 132:
+        if (subset == 1 || subset == 2) subset = 3;
+        break;
+      case 133:
+        if (subset == 1 || subset == 3) subset = 2;
+        break;
+      case 134:
+        if (subset == 2 || subset == 3) subset = 1;
+        break;
+      default:
+        break;
+    }
+  }
+  return shifted_from;
+}
+
 void frmLintok::SetCode(int& mode) {
   bool pending = false;
   if (IsCode128()) {
@@ -153,39 +189,7 @@ void frmLintok::SetCode(int& mode) {
       if (start != 0) s_.SubsetNo = start;
       const std::string text = c_.BcText.Text();
       const int caret = std::min(c_.BcText.SelStart(), static_cast<int>(text.size()));
-      const unsigned char mark = Mark();
-      int shifted_from = 0;  // subset a SHIFT returns to after its character
-      for (int k = 1; k <= caret; ++k) {
-        const unsigned char c = CharAt(text, k);
-        if (c == mark && shifted_from != 0) {
-          if (k < caret) {
-            s_.SubsetNo = shifted_from;
-            shifted_from = 0;
-            ++k;  // the shifted character
-          }
-          continue;
-        }
-        switch (c) {
-          case 131:
-            if (s_.SubsetNo == 1 || s_.SubsetNo == 2) {
-              shifted_from = s_.SubsetNo;
-              s_.SubsetNo = 3 - s_.SubsetNo;
-            }
-            break;
-          case 132:
-            if (s_.SubsetNo == 1 || s_.SubsetNo == 2) s_.SubsetNo = 3;
-            break;
-          case 133:
-            if (s_.SubsetNo == 1 || s_.SubsetNo == 3) s_.SubsetNo = 2;
-            break;
-          case 134:
-            if (s_.SubsetNo == 2 || s_.SubsetNo == 3) s_.SubsetNo = 1;
-            break;
-          default:
-            break;
-        }
-      }
-      pending = shifted_from != 0;
+      pending = WalkSubsets(text, caret, s_.SubsetNo) != 0;
     }
   }
   if (!pending) {
