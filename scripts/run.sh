@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds, installs under ./install and runs the workbench.
+# Builds, installs under ./install, installs the barcode fonts for the user
+# and starts the workbench. Without a display it starts it under a private
+# Xvfb, and says so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX="$PWD/install"
 cmake --build build -j "$(nproc)"
 cmake --install build
-# Until the workbench window exists: the encoders from the command line.
-install/bin/lintok-encode --list
-install/bin/lintok-encode --text code128 "LINTOK-1.15"
-install/bin/lintok-encode --hex code128 "LINTOK-1.15"
+scripts/install-fonts.sh install/share/fonts/truetype/lintok
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  exec install/bin/lintok
+fi
+echo "run: no display (DISPLAY is unset or unreachable): starting lintok under a private" \
+  "Xvfb, where it runs unseen until you close it (Ctrl-C)" >&2
+exec scripts/with-display.sh install/bin/lintok

@@ -58,7 +58,9 @@ void HelpWindow::Create() {
 }
 
 void HelpWindow::ShowTitle(const QString& anchor) {
-  const QString title = HelpTopicTitle(html_, anchor.isEmpty() ? QStringLiteral("0") : anchor);
+  // The contents go by the help's own name; a topic adds its heading.
+  const bool contents = anchor.isEmpty() || anchor == QLatin1String("0");
+  const QString title = contents ? QString() : HelpTopicTitle(html_, anchor);
   window_->setWindowTitle(title.isEmpty() ? kWindowTitle : kWindowTitle + " - " + title);
 }
 
