@@ -1,9 +1,12 @@
 // Dimensions of the barcode fonts, in font units (2048 to the em but for EAN/UPC).
 //
 // The linear fonts are designed for 36 points: their narrow module is 1/16 em,
-// 0.03125 inch at 36 points, exactly 3 pixels at 96 dpi. The EAN/UPC font
-// (a 1536-unit em) has a module of 1/24 em: 2 pixels at 36 points and 96 dpi,
-// 0.53 mm at 36 points (160 % of the retail nominal 0.33 mm).
+// 0.03125 inch at 36 points, exactly 3 pixels at 96 dpi.
+//
+// In the EAN/UPC font the point size is the magnification: at 100 points the
+// module is the nominal 0.330 mm, at 80 points 0.264 mm, and so on. 100 points
+// are 35.278 mm, so an em of 2566 units with a module of 24 units gives
+// 35.278 mm * 24 / 2566 = 0.32996 mm.
 #pragma once
 
 namespace lintok::fonts {
@@ -32,16 +35,22 @@ constexpr int BarHeight(Height h) {
 inline constexpr int kQuietZone = 10;  // Code 39, I 2/5, Code 93, Codabar, Code 128
 inline constexpr int kMsiQuietZone = 12;
 
-// EAN/UPC.
-inline constexpr int kEanUnitsPerEm = 1536;
-inline constexpr int kEanModule = 64;
-inline constexpr int kEanBarTop = 20 * kEanModule;         // top of every bar
-inline constexpr int kEanDigitBarBottom = 7 * kEanModule;  // symbol-character bars
-inline constexpr int kEanGuardBottom = 3 * kEanModule;     // guards and UPC-A end characters
-inline constexpr int kEanDigitHeight = 6 * kEanModule;     // human-readable digits
-inline constexpr int kEanDigitWidth = 4 * kEanModule;
-inline constexpr int kEanSmallDigitHeight = 4 * kEanModule;  // UPC number system and check
-inline constexpr int kEanSmallDigitWidth = 3 * kEanModule;
+// EAN/UPC, from the baseline up: the human-readable digits, a gap, the bars
+// of the symbol characters; the guards and the UPC-A end characters reach 5
+// modules lower. One bar height serves every symbol (EAN-8 draws the same
+// characters as EAN-13).
+inline constexpr int kEanUnitsPerEm = 2566;
+inline constexpr int kEanModule = 24;
+inline constexpr int kEanDigitHeight = 200;  // 8 1/3 modules: 2.75 mm at 100 points
+inline constexpr int kEanDigitWidth = 5 * kEanModule;
+inline constexpr int kEanDigitStroke = kEanModule;
+inline constexpr int kEanSmallDigitHeight = 11 * kEanModule / 2;  // UPC number system and check
+inline constexpr int kEanSmallDigitWidth = 7 * kEanModule / 2;
+inline constexpr int kEanSmallDigitStroke = 3 * kEanModule / 4;
+inline constexpr int kEanDigitBarBottom = 9 * kEanModule;              // symbol-character bars
+inline constexpr int kEanBarHeight = 69 * kEanModule;                  // 22.77 mm at 100 points
+inline constexpr int kEanBarTop = kEanDigitBarBottom + kEanBarHeight;  // top of every bar
+inline constexpr int kEanGuardBottom = kEanDigitBarBottom - 5 * kEanModule;
 
 // Quiet zones in modules, counting the glyphs that stand in them.
 inline constexpr int kEanGuardQuietZone = 7;  // left of "{", right of "}"

@@ -4,9 +4,13 @@
 // EAN-13 are drawn in the quiet zones, beside the bars.
 //
 // Quiet zones: "{" has 7 modules of space before it and "}" 7 after it; the
-// EAN-13 first digit (4 modules wide) widens the left zone to 11, a small UPC
-// digit (2 modules) widens either zone to 9; "~" has 5 after it, 7 with its
-// small check digit.
+// EAN-13 first digit (an advance of 4 modules) widens the left zone to 11, a
+// small UPC digit (2 modules) widens either zone to 9; "~" has 5 after it, 7
+// with its small check digit. The digits in the zones reach beyond their
+// advances, into the space of the glyph beside them.
+//
+// The point size is the magnification (design.h): 100 points draw the
+// nominal symbol, module 0.330 mm, bars 22.77 mm, digits 2.75 mm high.
 #include <string_view>
 
 #include "builder/bars.h"
@@ -23,8 +27,9 @@ constexpr BarRun kDigitBars{m, kEanDigitBarBottom, kEanBarTop};
 constexpr BarRun kLongBars{m, kEanGuardBottom, kEanBarTop};
 
 void AddDigit(Glyph& g, int digit, int left, bool small) {
-  DigitBox box = small ? DigitBox{left, 0, kEanSmallDigitWidth, kEanSmallDigitHeight, m * 6 / 10}
-                       : DigitBox{left, 0, kEanDigitWidth, kEanDigitHeight, m * 3 / 4};
+  const DigitBox box =
+      small ? DigitBox{left, 0, kEanSmallDigitWidth, kEanSmallDigitHeight, kEanSmallDigitStroke}
+            : DigitBox{left, 0, kEanDigitWidth, kEanDigitHeight, kEanDigitStroke};
   for (Contour& c : DigitOutline(digit, box)) g.contours.push_back(std::move(c));
   g.overlapping = true;
 }
@@ -70,10 +75,11 @@ Face BuildEanUpcFace(const Family& family) {
     face.Add(code('?'), SymbolCharacter(kEanSetC[i], true, d, false));
     face.Add(code('I'), SymbolCharacter(kEanSetA[i], false, d, true));
     face.Add(code('S'), SymbolCharacter(kEanSetC[i], true, d, true));
-    // Small digits: left of a UPC symbol, ending 5 modules before the guard;
-    // right of it, drawn back into the zone the guard glyph leaves.
+    // Small digits: left of a UPC symbol, ending 4.5 modules before the
+    // guard; right of it, drawn back into the zone the guard glyph leaves.
+    // The EAN-13 first digit ends 4.5 modules before the guard.
     face.Add(code(']'), QuietZoneDigit(d, kEanSmallDigitAdvance, m, true));
-    face.Add(code('g'), QuietZoneDigit(d, kEanSmallDigitAdvance, -m * 7 / 2, true));
+    face.Add(code('g'), QuietZoneDigit(d, kEanSmallDigitAdvance, -kEanSmallDigitWidth, true));
     face.Add(code('!'), QuietZoneDigit(d, kEan13FirstDigitAdvance, m * 3 / 2, false));
   }
   face.Add('{', Guard(kEanNormalGuard, true, kEanGuardQuietZone, 0));

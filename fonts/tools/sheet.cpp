@@ -1,6 +1,8 @@
 // lintok-fontsheet FONTDIR OUT.png: one PNG with every symbology variant
-// encoded by the libraries and drawn from every family that can draw it, at
-// 36 points on 96 dpi, each under its title.
+// encoded by the libraries and drawn from every family that can draw it on
+// 96 dpi, each under its title: the linear fonts at their design size of 36
+// points, EAN/UPC at 100 points, the nominal size (its point size is the
+// magnification).
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -120,26 +122,35 @@ int main(int argc, char** argv) {
       for (const Family& f : lintok::fonts::kFamilies) {
         if (f.symbology != s.symbology) continue;
         const TextRasterizer font(dir + "/" + std::string(f.name) + ".ttf");
-        const std::string title =
-            std::string(s.title) + "  -  " + std::string(f.name) + "  -  \"" + s.data + "\"";
-        entries.push_back({titles.Draw(title, 10, 96, 0), font.Draw(bars, 36, 96, 0)});
+        const int points = f.symbology == Symbology::EanUpc ? 200 : 36;
+        const std::string title = std::string(s.title) + "  -  " + std::string(f.name) + " " +
+                                  std::to_string(points) + " pt  -  \"" + s.data + "\"";
+        entries.push_back({titles.Draw(title, 10, 96, 0), font.Draw(bars, points, 96, 0)});
       }
     }
 
+    // Down each column first, so a symbology's families stand together; each
+    // entry takes the height it needs (the EAN/UPC symbols are the tallest).
     constexpr int kColumns = 3, kGap = 24;
-    int columnWidth = 0, rowHeight = 0;
-    for (const Entry& e : entries) {
-      columnWidth = std::max({columnWidth, e.title.width, e.bars.width});
-      rowHeight = std::max(rowHeight, e.title.height + 4 + e.bars.height);
+    const auto height = [](const Entry& e) { return e.title.height + 4 + e.bars.height; };
+    const size_t perColumn = (entries.size() + kColumns - 1) / kColumns;
+    int columnWidth = 0, canvasHeight = 0;
+    for (size_t first = 0; first < entries.size(); first += perColumn) {
+      int columnHeight = kGap;
+      for (size_t i = first; i < std::min(entries.size(), first + perColumn); ++i) {
+        columnWidth = std::max({columnWidth, entries[i].title.width, entries[i].bars.width});
+        columnHeight += height(entries[i]) + kGap;
+      }
+      canvasHeight = std::max(canvasHeight, columnHeight);
     }
-    const int rows = (static_cast<int>(entries.size()) + kColumns - 1) / kColumns;
-    Canvas canvas(kColumns * (columnWidth + kGap) + kGap, rows * (rowHeight + kGap) + kGap);
+    Canvas canvas(kColumns * (columnWidth + kGap) + kGap, canvasHeight);
+    int top = kGap;
     for (size_t i = 0; i < entries.size(); ++i) {
-      // Down each column first, so a symbology's families stand together.
-      const int column = static_cast<int>(i) / rows, row = static_cast<int>(i) % rows;
-      const int left = kGap + column * (columnWidth + kGap), top = kGap + row * (rowHeight + kGap);
+      if (i % perColumn == 0) top = kGap;
+      const int left = kGap + static_cast<int>(i / perColumn) * (columnWidth + kGap);
       canvas.Draw(entries[i].title, left, top);
       canvas.Draw(entries[i].bars, left, top + entries[i].title.height + 4);
+      top += height(entries[i]) + kGap;
     }
     if (!lintok::fonts::WritePng(argv[2], canvas.width, canvas.height, canvas.pixels)) {
       std::fprintf(stderr, "cannot write %s\n", argv[2]);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,12 +38,23 @@ struct Resolution {
   int dpi;
 };
 
-// The sizes every variant must read at: the design size on a screen, and a
-// small size on a printer.
-inline constexpr Resolution kResolutions[] = {{36, 96}, {10, 300}};
+// The sizes the linear variants must read at: the design size on a screen,
+// and a small size on a printer.
+inline constexpr Resolution kLinearResolutions[] = {{36, 96}, {10, 300}};
+
+// EAN/UPC is set at 80 % to 120 %, that is 80 to 120 points, and printed.
+// Screens are no size of the proof: at 96 dpi the module is 1 to 1.5 pixels,
+// and neither reader reads every symbol drawn there.
+inline constexpr Resolution kEanUpcResolutions[] = {{80, 300}, {100, 300}, {120, 300},
+                                                    {80, 600}, {100, 600}, {120, 600}};
+
+inline std::span<const Resolution> ResolutionsOf(Symbology s) {
+  if (s == Symbology::EanUpc) return kEanUpcResolutions;
+  return kLinearResolutions;
+}
 
 // Edge positions may be off by this much (glyph positions are rounded to
-// 1/64 pixel, coverage to 1/255); a module is at least 1.7 pixels.
+// 1/64 pixel, coverage to 1/255); a module is at least 2.6 pixels.
 inline constexpr double kEdgeTolerancePixels = 0.1;
 
 }  // namespace lintok::fonts::testing

@@ -187,6 +187,21 @@ TEST_P(FontFileTest, HeightLetterSetsTheBarHeight) {
   EXPECT_EQ(letter, "HML"[static_cast<int>(f.height)]);
 }
 
+// A text engine sizes the line from these metrics (and Windows clips to its
+// own pair): every glyph must lie inside them.
+TEST_P(FontFileTest, TheLineHoldsEveryGlyph) {
+  const auto* hhea = static_cast<const TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+  ASSERT_NE(hhea, nullptr);
+  ASSERT_NE(os2, nullptr);
+  EXPECT_GE(hhea->Ascender, face_->bbox.yMax);
+  EXPECT_LE(hhea->Descender, face_->bbox.yMin);
+  EXPECT_EQ(os2->sTypoAscender, hhea->Ascender);
+  EXPECT_EQ(os2->sTypoDescender, hhea->Descender);
+  EXPECT_GE(os2->usWinAscent, face_->bbox.yMax);
+  EXPECT_GE(os2->usWinDescent, -face_->bbox.yMin);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, FontFileTest, ::testing::ValuesIn(kFamilies),
                          [](const ::testing::TestParamInfo<Family>& param) {
                            return std::string(param.param.name);

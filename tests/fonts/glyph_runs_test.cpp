@@ -1,6 +1,6 @@
 // Every glyph of every family draws the modules of its pattern: strings that
 // hold each glyph once, in the order a symbol would place it, drawn at the
-// screen and printer sizes, measured along one row and compared with the
+// sizes each family is proved at, measured along one row and compared with the
 // pattern tables; the start and stop glyphs leave the quiet zones.
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST_P(GlyphRunsTest, EveryGlyphDrawsItsPattern) {
   const TextRasterizer font(FontPath(family.name));
   for (const std::string& s : EveryGlyph(family.symbology)) {
     const ExpectedSymbol expected = Expect(family.symbology, s);
-    for (const Resolution& res : kResolutions) {
+    for (const Resolution& res : ResolutionsOf(family.symbology)) {
       SCOPED_TRACE(std::to_string(int(res.points)) + " points, " + std::to_string(res.dpi) +
                    " dpi, font string " + lintok::testing::Escaped(s));
       const Raster r = font.Draw(s, res.points, res.dpi, 0);

@@ -1,6 +1,7 @@
 // Every symbology variant, end to end: data -> the library's font string ->
-// drawn from our font in each family of the symbology, at 36 points on a
-// 96 dpi screen and at 10 points on a 300 dpi printer -> read by ZXing-cpp
+// drawn from our font in each family of the symbology (the linear ones at
+// 36 points on a 96 dpi screen and at 10 points on a 300 dpi printer, EAN/UPC
+// at 80, 100 and 120 points on 300 and 600 dpi printers) -> read by ZXing-cpp
 // and by zbarimg (MSI Plessey from its bar and space widths) -> the content
 // each reader reports. The image has no margin beside the glyphs, so the quiet
 // zones the readers need are the ones the start and stop glyphs carry. One
@@ -124,6 +125,11 @@ const ScanCase kCases[] = {
     {"Ean8", 1, 2, "1234567", "12345670", "12345670"},
     {"UpcA", 1, 3, "03600029145", "036000291452", "036000291452"},
     {"UpcE", 1, 4, "0425261", "04252614", "04252614"},
+    // Number system 1 takes the complementary parity of number system 0 (here
+    // AABABB for check digit 1). zbar reads UPC-E of number system 0 only: a
+    // first digit of set A makes the six digits an EAN-13 left half to it, so
+    // it must read nothing.
+    {"UpcENumberSystem1", 1, 4, "1425261", "14252611", ""},
     {"Ean14", 1, 5, "0123456789012", "0101234567890128", "0101234567890128"},
     {"Sscc", 1, 6, "0123456789012345", "00301234567890123453", "00301234567890123453"},
     {"Code128Auto", 1, 7, "LINTOK-1.15", "LINTOK-1.15", "LINTOK-1.15"},
@@ -158,7 +164,7 @@ TEST_P(ScanTest, EveryFamilyDrawsTheTablesPatternAndReads) {
     if (family.symbology != v.symbology) continue;
     ++families;
     const TextRasterizer font(FontPath(family.name));
-    for (const Resolution& res : kResolutions) {
+    for (const Resolution& res : ResolutionsOf(v.symbology)) {
       SCOPED_TRACE(std::string(family.name) + " at " + std::to_string(int(res.points)) +
                    " points, " + std::to_string(res.dpi) + " dpi, font string " + Escaped(bars));
       const Raster r = font.Draw(bars, res.points, res.dpi, 0);
@@ -173,7 +179,7 @@ TEST_P(ScanTest, EveryFamilyDrawsTheTablesPatternAndReads) {
       }
       if (v.zbar) {
         EXPECT_EQ(Escaped(ReadWithZbar(r, v.zbar).value_or("<nothing read>")),
-                  Escaped(c.zbarExpected));
+                  c.zbarExpected.empty() ? "<nothing read>" : Escaped(c.zbarExpected));
       }
     }
   }
