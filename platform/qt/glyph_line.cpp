@@ -16,16 +16,18 @@ QRawFont RawFontOf(const QString& family, double pixel_size) {
   return raw;
 }
 
-GlyphLine::GlyphLine(const QRawFont& font, std::string_view bytes) : font_(font) {
+GlyphLine::GlyphLine(const QRawFont& font, const PairKerning& kerning, std::string_view bytes)
+    : font_(font) {
   if (!font_.isValid() || bytes.empty()) return;
   const QList<quint32> glyphs = font_.glyphIndexesForString(FontText(bytes));
   const QList<QPointF> advances = font_.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
   QList<QPointF> positions;
   positions.reserve(glyphs.size());
   double x = 0;
-  for (const QPointF& advance : advances) {
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
     positions.append(QPointF(x, 0));
-    x += advance.x();
+    x += advances[i].x();
+    if (i + 1 < glyphs.size()) x += kerning.Adjustment(glyphs[i], glyphs[i + 1]);
   }
   width_ = x;
   run_.setRawFont(font_);

@@ -1,6 +1,6 @@
 // One line of 8-bit text laid out glyph by glyph in one font: byte b draws
-// the glyph the font maps to U+00b, with the font's own advances and no
-// shaping, kerning or fallback to another font. That is how a barcode font
+// the glyph the font maps to U+00b, with the font's own advances and pair
+// kerning, and no other shaping and no fallback to another font. That is how a barcode font
 // string must be drawn (bytes such as 173 or 128 to 159 are glyphs of the
 // font there, not soft hyphens or controls), and the preview draws its title
 // the same way.
@@ -10,6 +10,8 @@
 #include <QPointF>
 #include <QRawFont>
 #include <string_view>
+
+#include "pair_kerning.h"
 
 class QPainter;
 
@@ -21,7 +23,7 @@ QRawFont RawFontOf(const QString& family, double pixel_size);
 
 class GlyphLine {
  public:
-  GlyphLine(const QRawFont& font, std::string_view bytes);
+  GlyphLine(const QRawFont& font, const PairKerning& kerning, std::string_view bytes);
 
   double Width() const { return width_; }
   double Height() const;

@@ -13,14 +13,21 @@ QtPictureBox::QtPictureBox(QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QRawFont& QtPictureBox::CurrentFont() const {
+const QtPictureBox::Font& QtPictureBox::CurrentFont() const {
   auto key = std::make_pair(font_name_, font_size_);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
     const double pixels = font_size_ * logicalDpiY() / 72.0;
-    found = fonts_.emplace(key, RawFontOf(QString::fromStdString(font_name_), pixels)).first;
+    QRawFont raw = RawFontOf(QString::fromStdString(font_name_), pixels);
+    PairKerning kerning(raw);
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning)}).first;
   }
   return found->second;
+}
+
+GlyphLine QtPictureBox::Line(std::string_view text) const {
+  const Font& font = CurrentFont();
+  return GlyphLine(font.raw, font.kerning, text);
 }
 
 void QtPictureBox::Cls() {
@@ -30,15 +37,15 @@ void QtPictureBox::Cls() {
 }
 
 double QtPictureBox::TextWidth(std::string_view text) const {
-  return PixelsToTwips(GlyphLine(CurrentFont(), text).Width(), logicalDpiX());
+  return PixelsToTwips(Line(text).Width(), logicalDpiX());
 }
 
 double QtPictureBox::TextHeight(std::string_view /*text*/) const {
-  return PixelsToTwips(GlyphLine(CurrentFont(), " ").Height(), logicalDpiY());
+  return PixelsToTwips(Line(" ").Height(), logicalDpiY());
 }
 
 void QtPictureBox::Print(std::string_view text) {
-  GlyphLine line(CurrentFont(), text);
+  GlyphLine line = Line(text);
   const QPointF at(current_x_ * logicalDpiX() / kTwipsPerInch,
                    current_y_ * logicalDpiY() / kTwipsPerInch);
   current_x_ = 0;

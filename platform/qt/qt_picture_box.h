@@ -44,14 +44,19 @@ class QtPictureBox final : public QFrame, public PictureBox {
     GlyphLine line;
     QPointF top_left;  // pixels inside the drawing area
   };
-  const QRawFont& CurrentFont() const;
+  struct Font {
+    QRawFont raw;
+    PairKerning kerning;
+  };
+  const Font& CurrentFont() const;
+  GlyphLine Line(std::string_view text) const;
 
   std::string font_name_ = "Arial";
   double font_size_ = 8;
   double current_x_ = 0;
   double current_y_ = 0;
   std::vector<Printed> printed_;
-  mutable std::map<std::pair<std::string, double>, QRawFont> fonts_;
+  mutable std::map<std::pair<std::string, double>, Font> fonts_;
   long paints_ = 0;
 };
 
