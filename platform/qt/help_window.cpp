@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -53,6 +54,8 @@ void HelpWindow::Create() {
   layout->addWidget(browser_);
   QObject::connect(browser_, &QTextBrowser::sourceChanged, window_.get(),
                    [this](const QUrl& url) { ShowTitle(url.fragment()); });
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
+  QObject::connect(close, &QShortcut::activated, window_.get(), &QWidget::close);
   const QSize size(window_->logicalDpiX() * 6, window_->logicalDpiY() * 5);
   window_->resize(size);
 }
@@ -89,6 +92,7 @@ void HelpWindow::ShowTopic(int topic) {
     browser_->scrollToAnchor(anchor);
   }
   ShowTitle(anchor);
+  window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -20,9 +20,9 @@ class Reader {
 }  // namespace
 
 PairKerning::PairKerning(const QRawFont& font)
-    : PairKerning(font.isValid() ? font.fontTable("kern") : QByteArray(),
-                  font.isValid() && font.unitsPerEm() > 0 ? font.pixelSize() / font.unitsPerEm()
-                                                          : 0.0) {}
+    : PairKerning(
+          font.isValid() ? font.fontTable("kern") : QByteArray(),
+          font.isValid() && font.unitsPerEm() > 0 ? font.pixelSize() / font.unitsPerEm() : 0.0) {}
 
 PairKerning::PairKerning(const QByteArray& table, double scale) : scale_(scale) {
   const Reader r(table);

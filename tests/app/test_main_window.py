@@ -2,7 +2,7 @@
 
 import unittest
 
-from workbench_session import (CAPTION, CLIENT, PINK, WorkbenchTest, panel_centre, wait_for)
+from workbench_session import CAPTION, PINK, WorkbenchTest
 
 
 class StartTest(WorkbenchTest):
@@ -10,8 +10,9 @@ class StartTest(WorkbenchTest):
         b = self.bench
         self.assertEqual(b.find_window(CAPTION), b.window)
         _, _, width, height = b.geometry()
-        self.assertEqual(width, CLIENT[0])
-        self.assertGreater(height, CLIENT[1], "a menu bar above the client area")
+        client_width, client_height = b.client_size()
+        self.assertEqual(width, client_width)
+        self.assertGreater(height, client_height, "a menu bar above the client area")
         b.wait_preview(("Code39", "CODE 3 OF 9"))
 
     def test_first_copy_is_the_designed_barcode_box(self):
@@ -26,7 +27,7 @@ class StartTest(WorkbenchTest):
 class PanelTest(WorkbenchTest):
     def test_hrc_panel_in_font_image_mode_shows_message_8(self):
         b = self.bench
-        b.click(*panel_centre(1))
+        b.click(*b.panel_centre(1))
         text = b.warning_text()
         self.assertIn("Option only VALID when", text)
         self.assertIn("Metafile copy mode selected.", text)
@@ -43,21 +44,21 @@ class PanelTest(WorkbenchTest):
     def test_location_panel_in_metafile_mode_shows_message_9_only_when_disabled(self):
         b = self.bench
         b.menu("f", "p", "f", "m")
-        b.click(*panel_centre(2))  # Location is enabled with the metafile format
+        b.click(*b.panel_centre(2))  # Location is enabled with the metafile format
         self.assertIsNone(b.warning_window())
-        b.click(*panel_centre(1))  # H.R.C. on, then off: Location disabled again
-        b.click(*panel_centre(1))
+        b.click(*b.panel_centre(1))  # H.R.C. on, then off: Location disabled again
+        b.click(*b.panel_centre(1))
         self.assertIsNone(b.warning_window())
-        b.click(*panel_centre(2))
+        b.click(*b.panel_centre(2))
         self.assertIn("H.R.C. mode enabled.", b.warning_text())
         b.close_warning()
 
     def test_copy_format_panel_opens_the_format_menu(self):
         b = self.bench
-        b.click(*panel_centre(0))
+        b.click(*b.panel_centre(0))
         # The open Format menu takes its mnemonic: Bit Map, then the panel reads so.
         b.keys("b")
-        b.click(*panel_centre(0))
+        b.click(*b.panel_centre(0))
         b.keys("f")
         font, _, _ = b.copy()
         self.assertEqual(font, "QX39MD36", "back in the font image format, the copy is rich text")

@@ -18,38 +18,33 @@ import unittest
 PREFIX = os.environ.get("LINTOK_PREFIX", "")
 DPI = 96
 SCREEN = (1280, 1024)
-TWIPS_PER_PIXEL = 1440 // DPI
 
 CAPTION = "LINTOK   Ver 1.15         Barcode by Orvane"
-CLIENT = (441, 222)  # the client area, 6615 x 3330 twips
-WARNING_SIZE = (219, 130)  # the message window, 3285 x 1950 twips
 PINK = (255, 192, 255)
 
 
-def twips_rect(left, top, width, height):
+def twips_rect(left, top, width, height, dpi=DPI):
     """A rectangle in twips as pixels, edges rounded as the program rounds them."""
 
     def px(t):
-        return int(t * DPI / 1440 + 0.5)
+        return int(t * dpi / 1440 + 0.5)
 
     return (px(left), px(top), px(left + width) - px(left), px(top + height) - px(top))
 
 
-def _pixels_of(frame1, picture1):
-    x0, y0, _, _ = twips_rect(*frame1)
-    x, y, w, h = twips_rect(*picture1)
-    return (x0 + x, y0 + y, w, h)
+def centre(box):
+    return (box[0] + box[2] // 2, box[1] + box[3] // 2)
 
 
-# Places in the client area, in pixels.
-PICTURE1 = _pixels_of((120, 0, 6375, 1935), (120, 240, 6135, 1575))
-_PANELS = [(90, 1635), (1755, 975), (2760, 1320), (4110, 1140), (5280, 1185)]
-
-
-def panel_centre(index):
-    fx, fy, _, _ = twips_rect(30, 2940, 6570, 375)
-    x, y, w, h = twips_rect(_PANELS[index][0], 15, _PANELS[index][1], 285)
-    return (fx + x + w // 2, fy + y + h // 2)
+# Places in twips: the main window's client area and controls, the message window.
+CLIENT_TWIPS = (0, 0, 6615, 3330)
+FRAME1_TWIPS = (120, 0, 6375, 1935)
+PICTURE1_TWIPS = (120, 240, 6135, 1575)  # inside Frame1
+FRAME2_TWIPS = (30, 2940, 6570, 375)
+PANEL_TWIPS = [(90, 15, 1635, 285), (1755, 15, 975, 285), (2760, 15, 1320, 285),
+               (4110, 15, 1140, 285), (5280, 15, 1185, 285)]  # inside Frame2
+EXDATA_TWIPS = (5040, 2400, 1455, 315)
+WARNING_TWIPS = (0, 0, 3285, 1950)
 
 
 def wait_for(condition, timeout=8.0, interval=0.05, what="condition"):
@@ -115,11 +110,17 @@ class Display:
 class Workbench:
     """One run of the installed program."""
 
-    def __init__(self, prefix=PREFIX, extra_env=None):
+    def __init__(self, prefix=PREFIX, extra_env=None, scale=1, install_fonts=True):
         if not prefix:
             raise unittest.SkipTest("LINTOK_PREFIX is not set")
         self.prefix = prefix
+        # A screen of `scale` device pixels per pixel, as a high-density one.
+        self.scale = scale
+        self.dpi = DPI * scale
+        if scale != 1:
+            extra_env = dict(extra_env or {}, QT_SCALE_FACTOR=str(scale))
         self.home = tempfile.mkdtemp(prefix="lintok-home-")
+        self.install_fonts = install_fonts
         self.display = Display()
         self.env = self._environment(extra_env or {})
         self.process = None
@@ -133,8 +134,8 @@ class Workbench:
             f.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n'
                     '<fontconfig>\n'
                     '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>\n'
-                    f'  <dir>{fonts}</dir>\n'
-                    f'  <cachedir>{self.prefix}/var/cache/fontconfig</cachedir>\n'
+                    + (f'  <dir>{fonts}</dir>\n' if self.install_fonts else '') +
+                    f'  <cachedir>{PREFIX or self.prefix}/var/cache/fontconfig</cachedir>\n'
                     '</fontconfig>\n')
         env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS",
@@ -229,16 +230,35 @@ class Workbench:
                 return box
         raise AssertionError("window not visible")
 
+    def px(self, twips):
+        """A rectangle in twips in the screen's pixels."""
+        return twips_rect(*twips, dpi=self.dpi)
+
+    def client_size(self):
+        return self.px(CLIENT_TWIPS)[2:]
+
     def client_origin(self):
         """Screen position of the main window's client area (below its menu bar)."""
         x, y, _, height = self.geometry()
-        return (x, y + height - CLIENT[1])
+        return (x, y + height - self.client_size()[1])
+
+    def picture1(self):
+        """Picture1 in the client area."""
+        fx, fy, _, _ = self.px(FRAME1_TWIPS)
+        x, y, w, h = self.px(PICTURE1_TWIPS)
+        return (fx + x, fy + y, w, h)
+
+    def panel_centre(self, index):
+        fx, fy, _, _ = self.px(FRAME2_TWIPS)
+        x, y = centre(self.px(PANEL_TWIPS[index]))
+        return (fx + x, fy + y)
 
     def warning_window(self):
         """The message window, when it is open: it has no title (the system
         names it after the program)."""
+        size = self.px(WARNING_TWIPS)[2:]
         for wid, name, box in self.visible_windows():
-            if name in ("", "lintok") and box[2:] == WARNING_SIZE:
+            if name in ("", "lintok") and box[2:] == size:
                 return wid
         return None
 
@@ -273,6 +293,22 @@ class Workbench:
         self.x("xdotool", "mousemove", "--sync", str(end[0]), str(end[1]), "mouseup", "1")
         self.wait_idle()
 
+    def pick(self, wid, place, index):
+        """Opens the list at `place` (twips) of window `wid` with the mouse and
+        chooses its entry `index` with the arrow keys in the opened list (the
+        closed list takes no keys). A window 0 is the main window's client area."""
+        if wid == 0:
+            ox, oy = self.client_origin()
+        else:
+            ox, oy, _, _ = self.geometry(wid)
+        x, y = centre(self.px(place))
+        self.click_screen(ox + x, oy + y)
+        self.keys("Home", *(["Down"] * index), "Return")
+
+    def supplementary(self, index):
+        """Chooses entry `index` of the supplementary list."""
+        self.pick(0, EXDATA_TWIPS, index)
+
     def menu(self, *mnemonics):
         """Alt with the first mnemonic, then the rest: File, Preferences, ..."""
         self.focus()
@@ -294,7 +330,7 @@ class Workbench:
 
     def preview_png(self):
         ox, oy = self.client_origin()
-        x, y, w, h = PICTURE1
+        x, y, w, h = self.picture1()
         return self.screenshot((ox + x, oy + y, w, h), "preview.png")
 
     def pixel(self, x, y):
@@ -348,7 +384,7 @@ class Workbench:
         """The font string the installed encoder gives for `data`."""
         out = subprocess.run([os.path.join(self.prefix, "bin", "lintok-encode"), symbology,
                               data], capture_output=True, env=self.env)
-        return out.stdout.rstrip(b"\n")
+        return out.stdout[:-1] if out.stdout.endswith(b"\n") else out.stdout
 
     def warning_text(self):
         """The text of the open message window, selected with the mouse."""
@@ -367,8 +403,10 @@ class Workbench:
 class WorkbenchTest(unittest.TestCase):
     """A fresh program for every test."""
 
+    SCALE = 1
+
     def setUp(self):
-        self.bench = Workbench()
+        self.bench = Workbench(scale=self.SCALE)
         self.addCleanup(self.bench.stop)
         self.bench.start()
 
@@ -379,13 +417,13 @@ class WorkbenchTest(unittest.TestCase):
         b.menu("b")
         dialog = wait_for(lambda: b.find_window(DIALOG_CAPTION), what="the selection dialog")
         b.focus(dialog)
-        pick_in_list(b, dialog, LIST_PLACES["cmboBarcode"], SYMBOLOGIES.index(symbology))
+        b.pick(dialog, LIST_PLACES["cmboBarcode"], SYMBOLOGIES.index(symbology))
         if option is not None:
             options = OPTIONS.get(symbology, ["Standard"])
-            pick_in_list(b, dialog, LIST_PLACES["cmboOptions"], options.index(option))
+            b.pick(dialog, LIST_PLACES["cmboOptions"], options.index(option))
         if size is not None:
-            pick_in_list(b, dialog, LIST_PLACES["cmboSize"], SIZES.index(size))
-        b.keys("alt+c" if cancel else "alt+s", wid=dialog)
+            b.pick(dialog, LIST_PLACES["cmboSize"], SIZES.index(size))
+        b.keys("alt+a" if cancel else "alt+s", wid=dialog)  # C&ancel, &Select
         wait_for(lambda: b.find_window(DIALOG_CAPTION) is None, what="the dialog to close")
         b.focus()
 
@@ -408,12 +446,3 @@ OPTIONS = {
     "Code 128": ["Auto Start", "Subset A", "Subset B", "Subset C"],
 }
 SIZES = ["80%", "85%", "90%", "95%", "100%", "105%", "110%", "120%"]
-
-
-def pick_in_list(bench, dialog, place, index):
-    """Opens a list of the dialog with the mouse and chooses its entry `index`
-    with the arrow keys in the opened list (the closed list takes no keys)."""
-    dx, dy, _, _ = bench.geometry(dialog)
-    x, y, w, h = twips_rect(*place)
-    bench.click_screen(dx + x + w // 2, dy + y + h // 2)
-    bench.keys("Home", *(["Down"] * index), "Return")
