@@ -1,0 +1,148 @@
+#include "clip_copy.h"
+
+#include <algorithm>
+
+#include "hr_face_name.h"
+#include "metafile_measures.h"
+#include "normalise_resolution.h"
+
+namespace lintok {
+namespace {
+
+constexpr int kMaxPad = 4096;  // spaces; far more than any line of the copy needs
+
+std::string_view WithoutTrailingSpaces(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+void ClipCopier::StartMetafile() {
+  LastMetafile.reset();
+  MetaDC = std::make_unique<Metafile>();
+}
+
+void ClipCopier::ClipCopy(const std::string& data) {
+  if (data.empty()) return;
+  if (p_.printer != nullptr) p_.printer->GetPrinterMetrics();
+  const int res = NormaliseResolution(p_.printer_values.PrinterResY, p_.PicCopy.TwipsPerPixelY());
+  if (!Step([this] { return p_.clipboard.Clear(); })) return;
+
+  const CopyFormat format = CheckedFormat(p_.menus);
+  if (format == CopyFormat::kFontImage) {
+    const std::string rtf = p_.RichBar.TextRTF();
+    Step([&] { return p_.clipboard.SetRichText(rtf); });
+    return;
+  }
+
+  const Settings& s = p_.settings;
+  p_.PicCopy.SetFontName(s.BarFontName);
+  const CopySymbology symbology{
+      s.DLLNo, s.Symbology, s.BarFontName, p_.menus.mnuDispChksum.Checked(),
+      s.CodeMark.empty() ? kCodeMark : static_cast<unsigned char>(s.CodeMark[0])};
+  const CopyStrings strings = EncodeForCopy(p_.encoders, symbology, data);
+
+  BitMap(strings);
+  if (format == CopyFormat::kBitMap) {
+    Step([this] { return p_.clipboard.SetCanvasImage(); });
+    return;
+  }
+  MetafileCopy(strings, res);
+}
+
+// The bars 30 twips in from the top left corner of a canvas 90 twips larger
+// than they are; the readable line is not drawn.
+void ClipCopier::BitMap(const CopyStrings& strings) {
+  CopyCanvas& canvas = p_.PicCopy;
+  canvas.Cls();
+  canvas.SetCurrentX(30);
+  canvas.SetCurrentY(30);
+  canvas.SetFontSize(p_.settings.BarFontSize);
+  canvas.SetWidth(canvas.TextWidth(strings.bars) + 90);
+  canvas.SetHeight(canvas.TextHeight(strings.bars) + 90);
+  canvas.Print(strings.bars);
+  canvas.Refresh();
+}
+
+void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
+  const Settings& s = p_.settings;
+  CopyCanvas& canvas = p_.PicCopy;
+  StartMetafile();
+  Metafile& dc = *MetaDC;
+  dc.SetTextAlign(kTextAlignUpdateCp);
+  dc.SelectStockObject(StockObject::kBlackPen);
+  dc.SelectStockObject(StockObject::kHollowBrush);
+
+  canvas.Cls();
+  canvas.SetWidth(p_.printer_values.PaperWidth / 254.0 * 1440.0);
+  canvas.SetHeight(p_.printer_values.PaperHeight / 254.0 * 1440.0);
+
+  const LogFont bar_font = MakeLogFont(FontHeight(res, s.BarFontSize), canvas.FontName());
+  const LogFont text_font =
+      MakeLogFont(FontHeight(res, strings.hr_size), HrFaceName(s.DLLNo, s.Symbology, p_.ocr));
+  const bool retail = s.DLLNo == 1 && s.Symbology >= 1 && s.Symbology <= 4;
+  const bool show_text = p_.menus.mnuHrc.Checked() && !retail;
+
+  TextExtent bars{}, text{};
+  // The readable line with the spaces that centre it on the bars.
+  auto padded_text = [&] {
+    canvas.SelectFont(text_font);
+    text = canvas.GetTextExtent(WithoutTrailingSpaces(strings.hr));
+    const int space = canvas.GetTextExtent(" ").cx;
+    const int pad = std::clamp(Pad(bars.cx, text.cx, space), 0, kMaxPad);
+    return std::string(static_cast<std::size_t>(pad), ' ') + strings.hr;
+  };
+  auto draw = [&](std::string_view line) {
+    if (!line.empty()) dc.TextOut(line);
+  };
+  int selected = -1;
+  if (!show_text || p_.menus.mnuLoc.Checked()) {
+    selected = dc.CreateFontIndirect(bar_font);
+    dc.SelectObject(selected);
+    canvas.SelectFont(bar_font);
+    bars = canvas.GetTextExtent(WithoutTrailingSpaces(strings.bars));
+    dc.MoveTo(1, 1);
+    draw(strings.bars);
+    if (show_text) {  // the line below the bars
+      dc.DeleteObject(selected);
+      selected = dc.CreateFontIndirect(text_font);
+      dc.SelectObject(selected);
+      const std::string line = padded_text();
+      dc.MoveTo(0, bars.cy + 2);
+      draw(line);
+    }
+  } else {  // the line above the bars
+    canvas.SelectFont(bar_font);
+    bars = canvas.GetTextExtent(WithoutTrailingSpaces(strings.bars));
+    selected = dc.CreateFontIndirect(text_font);
+    dc.SelectObject(selected);
+    const std::string line = padded_text();
+    dc.MoveTo(1, 1);
+    draw(line);
+    dc.DeleteObject(selected);
+    selected = dc.CreateFontIndirect(bar_font);
+    dc.SelectObject(selected);
+    canvas.SelectFont(bar_font);
+    dc.MoveTo(1, text.cy + 2);
+    draw(strings.bars);
+  }
+  dc.DeleteObject(selected);
+  LastMetafile = std::move(dc);
+  MetaDC.reset();
+
+  MetafilePicture picture;
+  picture.metafile.SetWindowExt(bars.cx + 3, text.cy + bars.cy + 5);
+  canvas.PlayMetafile(*LastMetafile);
+  picture.metafile.Play(*LastMetafile);
+  const PictureExtents extents =
+      MetafileExtents(canvas.TwipsPerPixelX(), canvas.TwipsPerPixelY(), bars.cx, bars.cy, text.cy);
+  picture.mapping_mode = kMappingAnisotropic;
+  picture.x_ext = extents.x;
+  picture.y_ext = extents.y;
+  canvas.SetHeight(extents.y);
+  canvas.SetWidth(extents.x + 5.0);
+  Step([&] { return p_.clipboard.SetMetafilePicture(picture); });
+}
+
+}  // namespace lintok

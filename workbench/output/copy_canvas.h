@@ -1,0 +1,38 @@
+// The copy canvas PicCopy: a hidden picture box that the Bit Map and Metafile
+// copies draw on. It prints in twips like any picture box, keeps what it
+// drew as an image, and as a device measures text in the fonts of a metafile
+// copy in its own pixels.
+#pragma once
+
+#include "controls/picture_box.h"
+#include "log_font.h"
+#include "metafile.h"
+
+namespace lintok {
+
+struct TextExtent {
+  int cx = 0;
+  int cy = 0;
+};
+
+class CopyCanvas : public PictureBox {
+ public:
+  // Size of the canvas in twips; the drawing is kept.
+  virtual void SetWidth(double twips) = 0;
+  virtual void SetHeight(double twips) = 0;
+  // Brings the image up to date with what was drawn.
+  virtual void Refresh() = 0;
+
+  // The font that TextExtent measures in.
+  virtual void SelectFont(const LogFont& font) = 0;
+  // Extent of `text` in the selected font, in pixels.
+  virtual TextExtent GetTextExtent(std::string_view text) const = 0;
+  // Draws the recording on the canvas, one logical unit a pixel.
+  virtual void PlayMetafile(const Metafile& metafile) = 0;
+
+  // The screen's twips per pixel.
+  virtual double TwipsPerPixelX() const = 0;
+  virtual double TwipsPerPixelY() const = 0;
+};
+
+}  // namespace lintok

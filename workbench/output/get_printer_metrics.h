@@ -1,0 +1,22 @@
+// Reads the default printer into the printer values; a query that fails
+// leaves them as they were.
+#pragma once
+
+#include "default_printer.h"
+#include "printer_values.h"
+#include "services/printer_metrics.h"
+
+namespace lintok {
+
+class GetPrinterMetricsFrom final : public PrinterMetrics {
+ public:
+  explicit GetPrinterMetricsFrom(DefaultPrinter& printer) : printer_(printer) {}
+  void GetPrinterMetrics() override;
+  const PrinterValues& Values() const { return values_; }
+
+ private:
+  DefaultPrinter& printer_;
+  PrinterValues values_;
+};
+
+}  // namespace lintok

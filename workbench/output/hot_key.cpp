@@ -1,0 +1,53 @@
+#include "hot_key.h"
+
+#include "hot_key_data.h"
+#include "windows1252.h"
+
+namespace lintok {
+
+void HotKeyHandler::WinHook1_KeyDownHook(std::int32_t& KeyCode, std::int32_t, std::int32_t,
+                                         std::int32_t, std::int32_t, bool& Discard) {
+  if (HotKeyBusy) return;
+  Discard = true;
+  if (KeyCode < 65 || KeyCode > 67) return;
+  const MenuItem* item = p_.menus.mnuHotKey[static_cast<std::size_t>(KeyCode - 65)];
+  if (item == nullptr || !item->Checked()) return;
+  KeyCode = 0;
+  HotKeyBusy = true;
+  struct Done {
+    bool& busy;
+    ~Done() { busy = false; }
+  } done{HotKeyBusy};
+  Deliver();
+}
+
+bool HotKeyHandler::KeyDown(int key_code) {
+  std::int32_t code = key_code;
+  bool discard = false;
+  WinHook1_KeyDownHook(code, 0, 0, 0, 0, discard);
+  return discard;
+}
+
+void HotKeyHandler::Deliver() {
+  const std::optional<std::u16string> text = p_.clipboard.Text();
+  if (!text) return;
+  const Settings& s = p_.settings;
+  const std::optional<std::string> data =
+      HotKeyData(s.DLLNo, s.Symbology, ToWindows1252(*text, kHotKeyTextLimit));
+  if (!data) return;
+  if (CheckedFormat(p_.menus) == CopyFormat::kFontImage) {
+    const std::string bars = s.DLLNo == 0 ? p_.encoders.TTFBarA(s.Symbology, *data)
+                                          : p_.encoders.TTFBarB(s.Symbology, *data);
+    if (bars.empty()) return;
+    RichTextBox& box = p_.RichBar;
+    box.SetText(bars);
+    box.Refresh();
+    box.SetSelFontSize(s.BarFontSize);
+    box.SetSelStart(0);
+    box.SetSelLength(static_cast<int>(bars.size()));
+    box.SetTextRTF(box.SelRTF());
+  }
+  p_.copy.ClipCopy(*data);
+}
+
+}  // namespace lintok

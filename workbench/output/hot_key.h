@@ -1,0 +1,49 @@
+// The hot key: Alt-A, Alt-B or Alt-C pressed in any program turns the
+// clipboard's text into the barcode of that text in the current symbology
+// and copy format. The key grab reports all three combinations; the handler
+// consumes them all and acts on the one chosen in the Hot Key menu.
+#pragma once
+
+#include <cstdint>
+
+#include "clipboard_text.h"
+#include "controls/rich_text_box.h"
+#include "copy_menus.h"
+#include "services/copy_output.h"
+#include "services/encoder_libraries.h"
+#include "settings.h"
+
+namespace lintok {
+
+struct HotKeyParts {
+  const Settings& settings;
+  CopyMenus menus;
+  RichTextBox& RichBar;
+  EncoderLibraries& encoders;
+  ClipboardText& clipboard;
+  CopyOutput& copy;
+};
+
+class HotKeyHandler {
+ public:
+  explicit HotKeyHandler(const HotKeyParts& parts) : p_(parts) {}
+
+  // A reported key-down: `KeyCode` is the virtual-key code of the letter
+  // (65 to 67), set to 0 for the key acted on; `Discard` set to true consumes
+  // the keystroke. The four values between are not read.
+  void WinHook1_KeyDownHook(std::int32_t& KeyCode, std::int32_t, std::int32_t, std::int32_t,
+                            std::int32_t, bool& Discard);
+
+  // The same for a key grab: true when the keystroke is consumed.
+  bool KeyDown(int key_code);
+
+  // True while one delivery runs.
+  bool HotKeyBusy = false;
+
+ private:
+  void Deliver();
+
+  HotKeyParts p_;
+};
+
+}  // namespace lintok

@@ -1,0 +1,35 @@
+#include "hot_key_data.h"
+
+namespace lintok {
+namespace {
+
+void ToLength(std::string& data, std::size_t length) {
+  data.resize(length, '0');  // cuts, or fills with "0" on the right
+}
+
+}  // namespace
+
+std::optional<std::string> HotKeyData(int dll_no, int symbology, const Windows1252Text& text) {
+  if (text.length == 0) return std::nullopt;
+  std::string data = text.bytes;
+  if (dll_no != 1) return data;
+  if (symbology >= 1 && symbology <= 6 && !text.all_digits) return std::nullopt;
+  switch (symbology) {
+    case 4:  // UPC-E: number system 0 or 1
+      if (data[0] >= '2' && data[0] <= '9') data[0] = '0';
+      ToLength(data, 7);
+      break;
+    case 5:  // EAN-14
+      ToLength(data, 13);
+      if (data[0] == '9') data[0] = '0';
+      break;
+    case 6:  // SSCC
+      if (data.size() > 16) data.resize(16);
+      break;
+    default:
+      break;
+  }
+  return data;
+}
+
+}  // namespace lintok

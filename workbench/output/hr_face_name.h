@@ -1,0 +1,14 @@
+// The face of the readable line of a metafile copy.
+#pragma once
+
+#include <string>
+
+#include "ocr_font_test.h"
+
+namespace lintok {
+
+// "QXOCR-BD" for EAN-14 and SSCC when the OCR-B face is installed, "Arial"
+// otherwise.
+std::string HrFaceName(int library, int symbology, const OcrFontTest& ocr);
+
+}  // namespace lintok

@@ -1,0 +1,24 @@
+// The arithmetic of a metafile copy. Every rounding goes to the nearest
+// integer, halves to the even one.
+#pragma once
+
+namespace lintok {
+
+int RoundHalfEven(double value);
+
+// Cell height of a font of `points` for a resolution of `res` dots per inch.
+int FontHeight(int res, double points);
+
+// Spaces that centre a readable line `tw` wide under or over bars `bw` wide,
+// a space being `sw` wide; 0 when the line is as wide as the bars or wider.
+int Pad(int bw, int tw, int sw);
+
+// The clipboard picture's extents from the logical size of the drawing.
+struct PictureExtents {
+  int x = 0;
+  int y = 0;
+};
+PictureExtents MetafileExtents(double twips_per_pixel_x, double twips_per_pixel_y, int bw, int bh,
+                               int th);
+
+}  // namespace lintok
