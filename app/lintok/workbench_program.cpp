@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "application_fonts.h"
+#include "paint_trace.h"
 
 namespace lintok {
 
@@ -59,6 +60,7 @@ void WorkbenchProgram::LoadMainWindow() {
   help_key_->Watch(*dialog_window_, [this] { return barcode_->HelpContextID; });
   help_key_->WatchMenus(main_->AllMenus());
 
+  PaintTrace::Install(main_->BcText(), main_->Picture1());
   lintok_->Form_Load();
 }
 
