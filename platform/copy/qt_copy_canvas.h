@@ -1,0 +1,92 @@
+// PicCopy over Qt: the copy canvas, never shown. It keeps what was printed
+// and played on it and draws that into an image when the image is asked
+// for. Barcode strings are laid out glyph by glyph with the font's pair
+// kerning, as the preview lays them out, at the screen's resolution.
+#pragma once
+
+#include <QImage>
+#include <QRawFont>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "copy_canvas.h"
+#include "glyph_line.h"
+#include "metafile_layout.h"
+#include "text_metrics.h"
+
+namespace lintok {
+
+class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
+ public:
+  // At the primary screen's logical resolution; 96 dots per inch without a screen.
+  QtCopyCanvas();
+  QtCopyCanvas(int dpi_x, int dpi_y);
+
+  // Picture box.
+  void Cls() override;
+  std::string FontName() const override { return font_name_; }
+  void SetFontName(std::string_view family) override { font_name_.assign(family); }
+  double FontSize() const override { return font_size_; }
+  void SetFontSize(double points) override { font_size_ = points; }
+  double TextWidth(std::string_view text) const override;
+  double TextHeight(std::string_view text) const override;
+  double CurrentX() const override { return current_x_; }
+  void SetCurrentX(double x) override { current_x_ = x; }
+  double CurrentY() const override { return current_y_; }
+  void SetCurrentY(double y) override { current_y_ = y; }
+  void Print(std::string_view text) override;
+  double ScaleWidth() const override { return width_; }
+  double ScaleHeight() const override { return height_; }
+
+  // Copy canvas.
+  void SetWidth(double twips) override { width_ = twips; }
+  void SetHeight(double twips) override { height_ = twips; }
+  void Refresh() override {}
+  void SelectFont(const LogFont& font) override { selected_ = font; }
+  TextExtent GetTextExtent(std::string_view text) const override;
+  void PlayMetafile(const Metafile& metafile) override;
+  double TwipsPerPixelX() const override;
+  double TwipsPerPixelY() const override;
+
+  // The fonts of a recording, one logical unit a pixel.
+  double EmHeight(const LogFont& font) const override;
+  double Ascent(const LogFont& font) const override;
+  std::vector<double> Advances(const LogFont& font, std::string_view bytes) const override;
+  std::string OutlinePath(const LogFont& font, std::string_view bytes, double x,
+                          double y) const override;
+
+  // What the canvas shows: the window colour with the drawing in the
+  // window-text colour, at the canvas's size in pixels.
+  QImage Image() const;
+  int DpiX() const { return dpi_x_; }
+  int DpiY() const { return dpi_y_; }
+
+ private:
+  struct Font {
+    QRawFont raw;
+    PairKerning kerning;
+  };
+  struct Printed {
+    GlyphLine line;
+    QPointF top_left;  // pixels
+  };
+  const Font& CanvasFont() const;
+  const Font& DeviceFont(const LogFont& font) const;
+  GlyphLine Line(const Font& font, std::string_view text) const;
+
+  int dpi_x_;
+  int dpi_y_;
+  std::string font_name_ = "Arial";
+  double font_size_ = 8;
+  double current_x_ = 0;
+  double current_y_ = 0;
+  double width_ = 735;  // twips
+  double height_ = 615;
+  std::vector<Printed> printed_;
+  std::vector<PlacedText> played_;
+  LogFont selected_;
+  mutable std::map<std::pair<std::string, double>, Font> fonts_;
+};
+
+}  // namespace lintok
