@@ -51,6 +51,10 @@ void HelpWindow::Create() {
   layout->setContentsMargins(0, 0, 0, 0);
   browser_ = new QTextBrowser(window_.get());
   browser_->setOpenExternalLinks(true);
+  // Reading size, larger than the dialogs' small captions.
+  QFont font = browser_->font();
+  font.setPointSizeF(10);
+  browser_->setFont(font);
   layout->addWidget(browser_);
   QObject::connect(browser_, &QTextBrowser::sourceChanged, window_.get(),
                    [this](const QUrl& url) { ShowTitle(url.fragment()); });

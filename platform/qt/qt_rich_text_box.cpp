@@ -1,6 +1,6 @@
 #include "qt_rich_text_box.h"
 
-#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <algorithm>
 
@@ -9,139 +9,115 @@
 #include "rtf_writer.h"
 
 namespace lintok {
-namespace {
-
-QTextCharFormat FontFormat(std::string_view family, double points) {
-  QTextCharFormat format;
-  format.setFontFamilies({QString::fromStdString(std::string(family))});
-  if (points > 0) format.setFontPointSize(points);
-  format.setFontStyleStrategy(QFont::NoFontMerging);
-  return format;
-}
-
-std::string FamilyOf(const QTextCharFormat& format) {
-  const QStringList families = format.fontFamilies().toStringList();
-  return families.isEmpty() ? std::string() : families.front().toStdString();
-}
-
-// The bytes of document text: paragraph and line separators are line feeds.
-std::string BytesOfDocument(QString text) {
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return text.toLatin1().toStdString();
-}
-
-}  // namespace
 
 QtRichTextBox::QtRichTextBox(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(false);
   setReadOnly(true);
   setLineWrapMode(QTextEdit::NoWrap);
   setUndoRedoEnabled(false);
-  typing_ = FontFormat("QX39MD36", 36);
 }
 
-int QtRichTextBox::Length() const { return document()->characterCount() - 1; }
-
-std::string QtRichTextBox::Text() const { return BytesOfDocument(document()->toRawText()); }
-
-QTextCharFormat QtRichTextBox::FormatAt(int index) const {
-  if (index < 0 || index >= Length()) return typing_;
-  QTextCursor cursor(document());
-  cursor.setPosition(index + 1);  // a cursor reports the format of the character before it
-  return cursor.charFormat();
-}
-
-std::string QtRichTextBox::FontNameAt(int index) const { return FamilyOf(FormatAt(index)); }
-
-double QtRichTextBox::FontSizeAt(int index) const { return FormatAt(index).fontPointSize(); }
-
-void QtRichTextBox::MergeSelection(const QTextCharFormat& format) {
-  typing_.merge(format);
-  QTextCursor cursor = textCursor();
-  if (cursor.hasSelection()) cursor.mergeCharFormat(format);
+const QtRichTextBox::Format& QtRichTextBox::FormatAt(int index) const {
+  if (index < 0 || index >= static_cast<int>(formats_.size())) return typing_;
+  return formats_[static_cast<std::size_t>(index)];
 }
 
 void QtRichTextBox::SetSelFontName(std::string_view family) {
-  QTextCharFormat format;
-  format.setFontFamilies({QString::fromStdString(std::string(family))});
-  MergeSelection(format);
+  typing_.family.assign(family);
+  for (int i = start_; i < start_ + length_; ++i)
+    formats_[static_cast<std::size_t>(i)].family = typing_.family;
+  Show();
 }
 
 void QtRichTextBox::SetSelFontSize(double points) {
   if (points <= 0) return;
-  QTextCharFormat format;
-  format.setFontPointSize(points);
-  MergeSelection(format);
+  typing_.points = points;
+  for (int i = start_; i < start_ + length_; ++i)
+    formats_[static_cast<std::size_t>(i)].points = points;
+  Show();
 }
 
 void QtRichTextBox::SetFont(std::string_view family, double points) {
-  const QTextCharFormat format = FontFormat(family, points);
-  typing_ = format;
-  QTextCursor all(document());
-  all.select(QTextCursor::Document);
-  all.setCharFormat(format);
+  typing_ = {std::string(family), points};
+  std::fill(formats_.begin(), formats_.end(), typing_);
+  Show();
 }
 
 void QtRichTextBox::SetText(std::string_view text) {
-  QTextCursor cursor(document());
-  cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
-  cursor.removeSelectedText();
-  cursor.setBlockCharFormat(typing_);
-  cursor.insertText(FontText(text), typing_);
-  cursor.endEditBlock();
-  cursor.setPosition(0);
-  setTextCursor(cursor);
+  text_.assign(text);
+  formats_.assign(text_.size(), typing_);
+  start_ = length_ = 0;
+  Show();
 }
 
 void QtRichTextBox::SetSelStart(int position) {
-  QTextCursor cursor = textCursor();
-  cursor.setPosition(std::clamp(position, 0, Length()));
-  setTextCursor(cursor);
+  start_ = std::clamp(position, 0, static_cast<int>(text_.size()));
+  length_ = 0;
+  Show();
 }
 
 void QtRichTextBox::SetSelLength(int length) {
-  QTextCursor cursor = textCursor();
-  const int start = cursor.selectionStart();
-  cursor.setPosition(start);
-  cursor.setPosition(std::clamp(start + std::max(length, 0), start, Length()),
-                     QTextCursor::KeepAnchor);
-  setTextCursor(cursor);
+  length_ = std::clamp(length, 0, static_cast<int>(text_.size()) - start_);
+  Show();
 }
 
-std::string QtRichTextBox::Document(int from, int to) const {
-  QTextCursor cursor(document());
-  cursor.setPosition(from);
-  cursor.setPosition(to, QTextCursor::KeepAnchor);
-  const QTextCharFormat format = FormatAt(from);
-  return RtfDocument(FamilyOf(format), format.fontPointSize(),
-                     BytesOfDocument(cursor.selectedText()));
+std::string QtRichTextBox::Document(int from, int count) const {
+  const Format& format = FormatAt(from);
+  return RtfDocument(format.family, format.points,
+                     std::string_view(text_).substr(static_cast<std::size_t>(from),
+                                                    static_cast<std::size_t>(count)));
 }
 
-std::string QtRichTextBox::SelRTF() const {
-  const QTextCursor cursor = textCursor();
-  return Document(cursor.selectionStart(), cursor.selectionEnd());
-}
+std::string QtRichTextBox::SelRTF() const { return Document(start_, length_); }
 
-std::string QtRichTextBox::TextRTF() const { return Document(0, Length()); }
+std::string QtRichTextBox::TextRTF() const { return Document(0, static_cast<int>(text_.size())); }
 
 void QtRichTextBox::SetTextRTF(std::string_view rtf) {
-  const std::vector<RtfRun> runs = ReadRtf(rtf);
+  text_.clear();
+  formats_.clear();
+  for (const RtfRun& run : ReadRtf(rtf)) {
+    text_ += run.text;
+    formats_.insert(formats_.end(), run.text.size(),
+                    Format{run.font.empty() ? typing_.family : run.font, run.points});
+  }
+  start_ = length_ = 0;
+  Show();
+}
+
+void QtRichTextBox::Refresh() {
+  Show();
+  repaint();
+}
+
+void QtRichTextBox::showEvent(QShowEvent* event) {
+  QTextEdit::showEvent(event);
+  Show();
+}
+
+void QtRichTextBox::Show() {
+  if (!isVisible()) return;  // a hidden box keeps its bytes only
   QTextCursor cursor(document());
   cursor.beginEditBlock();
   cursor.select(QTextCursor::Document);
   cursor.removeSelectedText();
-  for (const RtfRun& run : runs) {
-    QTextCharFormat format = typing_;
-    if (!run.font.empty()) format.merge(FontFormat(run.font, 0));
-    format.setFontPointSize(run.points);
-    if (cursor.position() == 0) cursor.setBlockCharFormat(format);
-    cursor.insertText(FontText(run.text), format);
+  // One line of glyphs: a line break byte is shown by its picture.
+  for (std::size_t i = 0; i < text_.size();) {
+    std::size_t end = i;
+    while (end < text_.size() && formats_[end] == formats_[i]) ++end;
+    QTextCharFormat format;
+    format.setFontFamilies({QString::fromStdString(formats_[i].family)});
+    format.setFontPointSize(formats_[i].points > 0 ? formats_[i].points : 1);
+    format.setFontStyleStrategy(QFont::NoFontMerging);
+    QString shown = FontText(std::string_view(text_).substr(i, end - i));
+    shown.replace(QLatin1Char('\n'), QChar(0x240A)).replace(QLatin1Char('\r'), QChar(0x240D));
+    cursor.insertText(shown, format);
+    i = end;
   }
   cursor.endEditBlock();
-  cursor.setPosition(0);
-  setTextCursor(cursor);
+  QTextCursor selection(document());
+  selection.setPosition(start_);
+  selection.setPosition(start_ + length_, QTextCursor::KeepAnchor);
+  setTextCursor(selection);
 }
 
 }  // namespace lintok

@@ -1,12 +1,13 @@
-// The barcode box over a QTextEdit. Its characters are the bytes of the font
-// string, each in its own font and size; its Rich Text Format documents are
-// written by our own writer and read back by our own reader, so every byte
+// The barcode box over a QTextEdit. It keeps the bytes of the font string,
+// each with its font and size, and the selection; the text edit shows them.
+// Its Rich Text Format documents are written by our own writer and read back
+// by our own reader, so every byte, line breaks and control bytes included,
 // stays the same character of the font.
 #pragma once
 
-#include <QTextCharFormat>
 #include <QTextEdit>
 #include <string>
+#include <vector>
 
 #include "controls/rich_text_box.h"
 
@@ -20,28 +21,39 @@ class QtRichTextBox final : public QTextEdit, public RichTextBox {
   void SetSelFontSize(double points) override;
   void SetFont(std::string_view family, double points) override;
   void SetText(std::string_view text) override;
-  std::string Text() const override;
-  void Refresh() override { repaint(); }
+  std::string Text() const override { return text_; }
+  void Refresh() override;
   void SetSelStart(int position) override;
   void SetSelLength(int length) override;
   std::string SelRTF() const override;
   std::string TextRTF() const override;
   void SetTextRTF(std::string_view rtf) override;
 
-  int SelStart() const { return textCursor().selectionStart(); }
-  int SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+  int SelStart() const { return start_; }
+  int SelLength() const { return length_; }
   // Family and size of the character at `index`; the typing font past the end.
-  std::string FontNameAt(int index) const;
-  double FontSizeAt(int index) const;
+  std::string FontNameAt(int index) const { return FormatAt(index).family; }
+  double FontSizeAt(int index) const { return FormatAt(index).points; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 
  private:
-  int Length() const;
-  QTextCharFormat FormatAt(int index) const;
-  // Merges `format` into the selection and into the font of text set later.
-  void MergeSelection(const QTextCharFormat& format);
-  std::string Document(int from, int to) const;
+  struct Format {
+    std::string family;
+    double points = 0;
+    bool operator==(const Format&) const = default;
+  };
+  const Format& FormatAt(int index) const;
+  std::string Document(int from, int count) const;
+  // Shows the bytes in the text edit, when it is seen.
+  void Show();
 
-  QTextCharFormat typing_;
+  std::string text_;
+  std::vector<Format> formats_;  // one per byte
+  Format typing_{"QX39MD36", 36};
+  int start_ = 0;
+  int length_ = 0;
 };
 
 }  // namespace lintok
