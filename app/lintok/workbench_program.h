@@ -43,6 +43,7 @@ class WorkbenchProgram final : public StartupSteps, public ProgramControl {
   void End() override;
 
   MainWindow* Main() { return main_.get(); }
+  BarcodeDialog* Dialog() { return dialog_window_.get(); }
 
  private:
   Settings& settings_;
