@@ -1,0 +1,343 @@
+// ClipCopy over a canvas with fixed metrics and a clipboard that logs (and
+// can refuse) each write: what each copy format draws, records and writes.
+#include "clip_copy.h"
+
+#include <gtest/gtest.h>
+
+#include "echo_encoders.h"
+#include "fake_canvas.h"
+#include "memory/memory_menu_item.h"
+#include "memory/memory_rich_text_box.h"
+#include "recording_text.h"
+
+namespace lintok {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class LogClipboard final : public CopyClipboard {
+ public:
+  bool Clear() override { return Write("Clear"); }
+  bool SetRichText(std::string_view rtf) override { return Write("RichText " + std::string(rtf)); }
+  bool SetCanvasImage() override { return Write("Image"); }
+  bool SetMetafilePicture(const MetafilePicture& p) override {
+    picture = p;
+    return Write("Metafile " + std::to_string(p.mapping_mode) + ' ' + std::to_string(p.x_ext) +
+                 'x' + std::to_string(p.y_ext));
+  }
+  Lines writes;
+  int refusals = 0;  // writes refused before the next one takes
+  int attempts = 0;
+  MetafilePicture picture;
+
+ private:
+  bool Write(std::string what) {
+    ++attempts;
+    if (refusals > 0) {
+      --refusals;
+      return false;
+    }
+    writes.push_back(std::move(what));
+    return true;
+  }
+};
+
+class CountingPause final : public Pause {
+ public:
+  void Wait(int milliseconds) override { waited += milliseconds; }
+  int waited = 0;
+};
+
+class FixedOcr final : public OcrFontTest {
+ public:
+  bool OcrFaceInstalled() const override { return installed; }
+  bool installed = false;
+};
+
+class CountingPrinter final : public PrinterMetrics {
+ public:
+  explicit CountingPrinter(PrinterValues& values) : values_(values) {}
+  void GetPrinterMetrics() override {
+    ++reads;
+    values_ = next;
+  }
+  int reads = 0;
+  PrinterValues next;
+
+ private:
+  PrinterValues& values_;
+};
+
+struct CopyFixture {
+  Settings settings;
+  MemoryMenuItem timg, bmp, meta, hrc, loc, chk, alt_a, alt_b, alt_c;
+  MemoryRichTextBox rich_bar;
+  testing::EchoEncoders encoders;
+  PrinterValues values;
+  CountingPrinter printer{values};
+  testing::FakeCanvas canvas;
+  LogClipboard clipboard;
+  FixedOcr ocr;
+  CountingPause pause;
+  ClipCopier copier{ClipCopyParts{settings,
+                                  {timg, bmp, meta, hrc, loc, chk, {&alt_a, &alt_b, &alt_c}},
+                                  rich_bar,
+                                  encoders,
+                                  &printer,
+                                  values,
+                                  canvas,
+                                  clipboard,
+                                  ocr,
+                                  pause}};
+  CopyFixture() {
+    timg.SetChecked(true);
+    loc.SetChecked(true);
+    rich_bar.SetText("<BARCODE>");
+  }
+  void Format(MemoryMenuItem& item) {
+    for (MemoryMenuItem* m : {&timg, &bmp, &meta}) m->SetChecked(m == &item);
+  }
+};
+
+TEST(ClipCopy, EmptyDataTouchesNothing) {
+  CopyFixture f;
+  f.copier.ClipCopy("");
+  EXPECT_TRUE(f.clipboard.writes.empty());
+  EXPECT_EQ(f.printer.reads, 0);
+  EXPECT_TRUE(f.encoders.calls.empty());
+}
+
+TEST(ClipCopy, FontImageIsTheBarcodeBoxsRichTextOnly) {
+  CopyFixture f;
+  f.copier.ClipCopy("CODE");
+  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "RichText " + f.rich_bar.TextRTF()}));
+  EXPECT_TRUE(f.encoders.calls.empty());  // nothing encoded, drawn or measured
+  EXPECT_TRUE(f.canvas.log.empty());
+  EXPECT_EQ(f.printer.reads, 1);  // the printer is read for every format
+}
+
+TEST(ClipCopy, TheLaterCheckedFormatWins) {
+  CopyFixture f;
+  f.timg.SetChecked(true);
+  f.bmp.SetChecked(true);
+  f.copier.ClipCopy("X");
+  EXPECT_EQ(f.clipboard.writes.back(), "Image");
+  f.timg.SetChecked(false);
+  f.bmp.SetChecked(false);
+  f.copier.ClipCopy("X");
+  EXPECT_EQ(f.clipboard.writes.back().rfind("RichText ", 0), 0u);
+}
+
+TEST(ClipCopy, BitMapIsTheBarsThirtyTwipsInOnACanvasNinetyLarger) {
+  CopyFixture f;
+  f.Format(f.bmp);
+  f.hrc.SetChecked(true);  // no readable line in a bit map all the same
+  f.settings.BarFontName = "QX39LD36";
+  f.settings.BarFontSize = 36;
+  f.copier.ClipCopy("AB");
+  const std::string bars = "BarA(1,AB)";
+  EXPECT_EQ(f.canvas.font_name, "QX39LD36");
+  EXPECT_EQ(f.canvas.font_size, 36);
+  EXPECT_EQ(f.canvas.width, 150.0 * static_cast<double>(bars.size()) + 90);
+  EXPECT_EQ(f.canvas.height, 36 * 20 + 90);
+  EXPECT_EQ(f.canvas.log, (Lines{"Cls", "Print 30,30 " + bars, "Refresh"}));
+  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Image"}));
+}
+
+TEST(ClipCopy, MetafileLayouts) {
+  struct Case {
+    const char* name;
+    int dll, symbology;
+    const char* font;
+    bool hrc, below, ocr;
+    int printer_dpi;
+    std::string data;
+    Lines recording;
+    std::string window;  // the outer picture's window extent
+  };
+  // Bars of the echo encoders are 10 pixels a byte, text 6; cells as high as the font.
+  const std::string c39 = "BarA(1,CODE)";   // 12 bytes: 120 pixels
+  const std::string t39 = "TextA(1,CODE)";  // 13 bytes: 78 pixels
+  for (const Case& c : {
+           Case{"no readable line",
+                0,
+                1,
+                "QX39MD36",
+                false,
+                true,
+                false,
+                0,
+                "CODE",
+                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                 "CreateFont 0 QX39MD36 48 500 4", "Select 0", "MoveTo 1,1", "TextOut " + c39,
+                 "Delete 0"},
+                "123,53"},
+           Case{"below, centred by spaces",
+                0,
+                1,
+                "QX39MD36",
+                true,
+                true,
+                false,
+                0,
+                "CODE",
+                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                 "CreateFont 0 QX39MD36 48 500 4", "Select 0", "MoveTo 1,1", "TextOut " + c39,
+                 "Delete 0", "CreateFont 1 Arial 21 500 4", "Select 1", "MoveTo 0,50",
+                 "TextOut     " + t39,  // (120 - 78) / 2 / 6 = 3.5: 4 spaces
+                 "Delete 1"},
+                "123,74"},
+           Case{"above",
+                0,
+                1,
+                "QX39MD36",
+                true,
+                false,
+                false,
+                0,
+                "CODE",
+                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                 "CreateFont 0 Arial 21 500 4", "Select 0", "MoveTo 1,1", "TextOut     " + t39,
+                 "Delete 0", "CreateFont 1 QX39MD36 48 500 4", "Select 1", "MoveTo 1,23",
+                 "TextOut " + c39, "Delete 1"},
+                "123,74"},
+           Case{"EAN-13 keeps to its bars",
+                1,
+                1,
+                "EANUPCMB",
+                true,
+                true,
+                false,
+                0,
+                "590123412345",
+                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                 "CreateFont 0 EANUPCMB 48 500 4", "Select 0", "MoveTo 1,1",
+                 "TextOut BarB(1,590123412345)", "Delete 0"},
+                "203,53"},
+           Case{"EAN-14 in OCR-B at 10 points, for a 600 dpi printer",
+                1,
+                5,
+                "QX128H36",
+                true,
+                true,
+                true,
+                600,
+                "1234",
+                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                 "CreateFont 0 QX128H36 150 500 4", "Select 0", "MoveTo 1,1",
+                 "TextOut BarB(5,1234)", "Delete 0", "CreateFont 1 QXOCR-BD 42 500 4", "Select 1",
+                 "MoveTo 0,152", "TextOut     TextB(5,1234)", "Delete 1"},
+                "123,197"},
+       }) {
+    CopyFixture f;
+    f.Format(f.meta);
+    f.settings.DLLNo = c.dll;
+    f.settings.Symbology = c.symbology;
+    f.settings.BarFontName = c.font;
+    f.hrc.SetChecked(c.hrc);
+    f.loc.SetChecked(c.below);
+    f.ocr.installed = c.ocr;
+    f.printer.next.PrinterResY = c.printer_dpi;
+    f.copier.ClipCopy(c.data);
+    ASSERT_TRUE(f.copier.LastMetafile) << c.name;
+    EXPECT_EQ(testing::Describe(*f.copier.LastMetafile), c.recording) << c.name;
+    const Lines outer = testing::Describe(f.clipboard.picture.metafile);
+    ASSERT_FALSE(outer.empty()) << c.name;
+    EXPECT_EQ(outer.front(), "SetWindowExt " + c.window) << c.name;
+    EXPECT_EQ(outer.size(), c.recording.size() + 1) << c.name;  // the inner one played into it
+    EXPECT_EQ(f.clipboard.writes.front(), "Clear");
+  }
+}
+
+TEST(ClipCopy, ALineWiderThanTheBarsHasNoSpaces) {
+  CopyFixture f;
+  f.Format(f.meta);
+  f.hrc.SetChecked(true);
+  f.settings.DLLNo = 1;
+  f.settings.Symbology = 7;
+  f.settings.BarFontName = "QX128M36";
+  f.encoders.refuse = true;  // no bars at all: the line is wider
+  f.copier.ClipCopy(std::string(30, 'w'));
+  EXPECT_EQ(testing::Describe(*f.copier.LastMetafile),
+            (Lines{"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                   "CreateFont 0 QX128M36 48 500 4", "Select 0", "MoveTo 1,1", "Delete 0",
+                   "CreateFont 1 Arial 19 500 4", "Select 1", "MoveTo 0,50",
+                   "TextOut " + std::string(30, 'w'), "Delete 1"}));
+  EXPECT_EQ(testing::Describe(f.clipboard.picture.metafile).front(), "SetWindowExt 3,72");
+}
+
+TEST(ClipCopy, MetafilePictureExtentsAndCanvas) {
+  CopyFixture f;
+  f.Format(f.meta);
+  f.printer.next = {600, 2099.73f, 2970.11f};
+  f.copier.ClipCopy("CODE");  // bars 120 x 150 pixels at 300 dots per inch
+  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Metafile 8 1845x2325"}));
+  EXPECT_EQ(f.canvas.height, 2325);
+  EXPECT_EQ(f.canvas.width, 1850);
+  EXPECT_EQ(f.canvas.log, (Lines{"Cls", "Print 30,30 BarA(1,CODE)", "Refresh", "Cls", "Play 8"}));
+}
+
+TEST(ClipCopy, MeasuresWithoutTrailingSpaces) {
+  CopyFixture f;
+  f.Format(f.meta);
+  f.hrc.SetChecked(true);
+  f.settings.DLLNo = 1;
+  f.settings.Symbology = 7;
+  f.settings.BarFontName = "QX128M36";
+  f.copier.ClipCopy("AB  ");
+  EXPECT_EQ(f.canvas.measured, (Lines{"BarB(7,AB  )", "AB", " "}));
+}
+
+TEST(ClipCopy, LastMetafileIsKeptUntilTheNextMetafileCopyOrUnload) {
+  CopyFixture f;
+  f.Format(f.meta);
+  f.copier.ClipCopy("ONE");
+  ASSERT_TRUE(f.copier.LastMetafile);
+  EXPECT_EQ(testing::Describe(*f.copier.LastMetafile)[6], "TextOut BarA(1,ONE)");
+  f.Format(f.bmp);
+  f.copier.ClipCopy("TWO");  // other formats leave it
+  ASSERT_TRUE(f.copier.LastMetafile);
+  f.Format(f.meta);
+  f.copier.ClipCopy("THREE");
+  EXPECT_EQ(testing::Describe(*f.copier.LastMetafile)[6], "TextOut BarA(1,THREE)");
+  f.copier.FreeMetafile();
+  EXPECT_FALSE(f.copier.LastMetafile);
+  f.copier.FreeMetafile();  // twice is harmless
+}
+
+TEST(ClipCopy, RefusedDataStillReplacesTheClipboard) {
+  CopyFixture f;
+  f.Format(f.meta);
+  f.hrc.SetChecked(true);
+  f.encoders.refuse = true;
+  f.copier.ClipCopy("TOO LONG");
+  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Metafile 8 45x1110"}));
+  for (const std::string& line : testing::Describe(*f.copier.LastMetafile))
+    EXPECT_NE(line.rfind("TextOut", 0), 0u) << line;  // no bars, no line
+}
+
+TEST(ClipCopy, ARefusedClipboardWriteIsTriedAgainThenGivenUp) {
+  struct Case {
+    int refusals;
+    Lines writes;
+    int attempts, waited;
+  };
+  for (const Case& c : {
+           Case{0, {"Clear", "Image"}, 2, 0},
+           Case{3, {"Clear", "Image"}, 5, 150},
+           Case{9, {"Clear", "Image"}, 11, 450},
+           Case{10, {}, 10, 450},  // the clearing never took: the copy stops there
+           Case{25, {}, 10, 450},
+       }) {
+    CopyFixture f;
+    f.Format(f.bmp);
+    f.clipboard.refusals = c.refusals;
+    f.copier.ClipCopy("X");
+    EXPECT_EQ(f.clipboard.writes, c.writes) << c.refusals;
+    EXPECT_EQ(f.clipboard.attempts, c.attempts) << c.refusals;
+    EXPECT_EQ(f.pause.waited, c.waited) << c.refusals;
+  }
+}
+
+}  // namespace
+}  // namespace lintok

@@ -1,0 +1,221 @@
+// The hot key: Unicode clipboard text as Windows-1252 bytes, the digit rules
+// of the retail and GS1 symbologies, and the handler's decisions.
+#include "hot_key.h"
+
+#include <gtest/gtest.h>
+
+#include "echo_encoders.h"
+#include "hot_key_data.h"
+#include "memory/memory_menu_item.h"
+#include "memory/memory_rich_text_box.h"
+#include "windows1252.h"
+
+namespace lintok {
+namespace {
+
+TEST(Windows1252, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
+  struct Case {
+    std::u16string text;
+    std::string bytes;
+  };
+  for (const Case& c : {
+           Case{u"ABC 123", "ABC 123"},
+           Case{u"\u20ac\u201a\u0152\u017e\u0178", "\x80\x82\x8c\x9e\x9f"},  // the 128-159 row
+           Case{u"\u00e9\u00a0\u00ff", "\xe9\xa0\xff"},                      // Latin-1
+           Case{u"\u0081\u008d\u008f\u0090\u009d", "\x81\x8d\x8f\x90\x9d"},  // its free bytes
+           Case{u"a\u0080b\u009fc", "abc"},  // C1 controls whose bytes are characters
+           Case{u"x\u4e2d\u0416y", "xy"},    // outside the code page
+           Case{u"1\U0001F600"
+                u"2",
+                "12"},  // a pair of surrogates
+           Case{std::u16string(u"1") + char16_t{0xD800} + u"2" + char16_t{0xDC00}, "12"},
+           Case{u"\r\n\t", "\r\n\t"},
+           Case{u"", ""},
+       }) {
+    const Windows1252Text t = ToWindows1252(c.text, 1024);
+    EXPECT_EQ(t.bytes, c.bytes);
+    EXPECT_EQ(t.length, c.bytes.size());
+  }
+}
+
+TEST(Windows1252, LooksAtAllOfALongTextButKeepsItsStart) {
+  std::u16string text(100000, u'7');
+  Windows1252Text t = ToWindows1252(text, 16);
+  EXPECT_EQ(t.bytes, std::string(16, '7'));
+  EXPECT_EQ(t.length, 100000u);
+  EXPECT_TRUE(t.all_digits);
+  text.back() = u'x';
+  EXPECT_FALSE(ToWindows1252(text, 16).all_digits);
+  text.back() = u'\u4e2d';  // dropped, so no longer a non-digit
+  EXPECT_TRUE(ToWindows1252(text, 16).all_digits);
+}
+
+TEST(HotKeyData, DigitRulesOfTheRetailAndGs1Symbologies) {
+  struct Case {
+    int dll, symbology;
+    std::u16string text;
+    std::optional<std::string> data;
+  };
+  const std::u16string eighteen = u"123456789012345678";
+  for (const Case& c : {
+           Case{1, 4, u"712345", "0123450"},  // UPC-E: first digit, filled to 7
+           Case{1, 4, u"1123456789", "1123456"}, Case{1, 4, u"0", "0000000"},
+           Case{1, 5, u"91234567", "0123456700000"},  // EAN-14: filled to 13, 9 first -> 0
+           Case{1, 5, u"12345678901234", "1234567890123"}, Case{1, 5, u"9", "0000000000000"},
+           Case{1, 6, eighteen, "1234567890123456"},                        // SSCC: first 16
+           Case{1, 6, u"123", "123"}, Case{1, 1, u"12345 ", std::nullopt},  // digits only
+           Case{1, 2, u"1234567a", std::nullopt}, Case{1, 3, u"\u0661\u0662", std::nullopt},
+           Case{1, 1, u"5012345678900", "5012345678900"},
+           Case{1, 7, u"Code 128 text", "Code 128 text"},  // passed on unchanged
+           Case{1, 10, u"ab", "ab"}, Case{0, 1, u"code 39 \u20ac", "code 39 \x80"},
+           Case{0, 11, u"12x", "12x"}, Case{1, 1, u"", std::nullopt},
+           Case{0, 1, u"\u4e2d", std::nullopt},  // nothing left after the conversion
+       }) {
+    EXPECT_EQ(HotKeyData(c.dll, c.symbology, ToWindows1252(c.text, kHotKeyTextLimit)), c.data)
+        << c.dll << ':' << c.symbology;
+  }
+}
+
+TEST(HotKeyData, AHugeClipboardIsCutToWhatStillFailsToEncode) {
+  const std::u16string huge(5'000'000, u'A');
+  const std::optional<std::string> data = HotKeyData(0, 1, ToWindows1252(huge, kHotKeyTextLimit));
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->size(), kHotKeyTextLimit);
+}
+
+class FixedClipboardText final : public ClipboardText {
+ public:
+  std::optional<std::u16string> Text() override {
+    ++reads;
+    return text;
+  }
+  std::optional<std::u16string> text;
+  int reads = 0;
+};
+
+class CopyLog final : public CopyOutput {
+ public:
+  void ClipCopy(const std::string& data) override {
+    copies.push_back(data);
+    if (during) during();
+  }
+  void FreeMetafile() override {}
+  std::vector<std::string> copies;
+  std::function<void()> during;
+};
+
+struct HotKeyFixture {
+  Settings settings;
+  MemoryMenuItem timg, bmp, meta, hrc, loc, chk, alt_a, alt_b, alt_c;
+  MemoryRichTextBox rich_bar;
+  testing::EchoEncoders encoders;
+  FixedClipboardText clipboard;
+  CopyLog copy;
+  HotKeyHandler handler{HotKeyParts{settings,
+                                    {timg, bmp, meta, hrc, loc, chk, {&alt_a, &alt_b, &alt_c}},
+                                    rich_bar,
+                                    encoders,
+                                    clipboard,
+                                    copy}};
+  HotKeyFixture() {
+    timg.SetChecked(true);
+    alt_a.SetChecked(true);
+    rich_bar.SetText("<BARCODE>");
+  }
+};
+
+TEST(HotKeyHandler, ConsumesAllThreeKeysAndActsOnTheChosenOne) {
+  struct Case {
+    int key;
+    bool consumed;
+    int key_after;
+    std::size_t copies;
+  };
+  for (const Case& c : {
+           Case{65, true, 0, 1},   // Alt-A, the chosen one
+           Case{66, true, 66, 0},  // Alt-B: consumed, nothing else
+           Case{67, true, 67, 0},
+           Case{68, true, 68, 0},
+           Case{0, true, 0, 0},
+       }) {
+    HotKeyFixture f;
+    f.settings.DLLNo = 1;
+    f.settings.Symbology = 7;
+    f.bmp.SetChecked(true);
+    f.timg.SetChecked(false);
+    f.clipboard.text = u"abc";
+    std::int32_t key = c.key;
+    bool discard = false;
+    f.handler.WinHook1_KeyDownHook(key, 0, 0, 0, 0, discard);
+    EXPECT_EQ(discard, c.consumed) << c.key;
+    EXPECT_EQ(key, c.key_after) << c.key;
+    EXPECT_EQ(f.copy.copies.size(), c.copies) << c.key;
+    EXPECT_FALSE(f.handler.HotKeyBusy);
+  }
+}
+
+TEST(HotKeyHandler, APressDuringADeliveryIsPassedOn) {
+  HotKeyFixture f;
+  f.clipboard.text = u"CODE";
+  bool inner_consumed = true;
+  f.copy.during = [&] { inner_consumed = f.handler.KeyDown(65); };
+  EXPECT_TRUE(f.handler.KeyDown(65));
+  EXPECT_FALSE(inner_consumed);
+  EXPECT_EQ(f.copy.copies.size(), 1u);
+  EXPECT_FALSE(f.handler.HotKeyBusy);
+}
+
+TEST(HotKeyHandler, WhatReachesTheCopy) {
+  struct Case {
+    int dll, symbology;
+    bool font_image;
+    std::optional<std::u16string> text;
+    std::vector<std::string> copies;
+  };
+  for (const Case& c : {
+           Case{1, 1, false, u"5012345678900", {"5012345678900"}},
+           Case{1, 4, false, u"712345", {"0123450"}},
+           Case{1, 5, false, u"91234567", {"0123456700000"}},
+           Case{1, 1, false, u"12345 ", {}},     // not all digits: nothing happens
+           Case{0, 1, false, u"", {}},           // empty text
+           Case{0, 1, false, std::nullopt, {}},  // no text on the clipboard
+           Case{0, 1, true, u"CODE 39", {"CODE 39"}},
+       }) {
+    HotKeyFixture f;
+    f.settings.DLLNo = c.dll;
+    f.settings.Symbology = c.symbology;
+    f.timg.SetChecked(c.font_image);
+    f.bmp.SetChecked(!c.font_image);
+    f.clipboard.text = c.text;
+    EXPECT_TRUE(f.handler.KeyDown(65));
+    EXPECT_EQ(f.copy.copies, c.copies);
+    EXPECT_FALSE(f.handler.HotKeyBusy);
+  }
+}
+
+TEST(HotKeyHandler, FontImageReloadsTheBarcodeBoxFirst) {
+  HotKeyFixture f;
+  f.clipboard.text = u"CODE";
+  f.copy.during = [&] { EXPECT_EQ(f.rich_bar.Text(), "BarA(1,CODE)"); };
+  EXPECT_TRUE(f.handler.KeyDown(65));
+  ASSERT_EQ(f.copy.copies, std::vector<std::string>{"CODE"});
+  EXPECT_EQ(f.rich_bar.Text(), "BarA(1,CODE)");
+  const MemoryRichTextBox::Format format{"QX39MD36", 36};  // the name stays as displayed
+  EXPECT_EQ(f.rich_bar.FormatAt(0), format);
+  EXPECT_EQ(f.rich_bar.FormatAt(11), format);
+  EXPECT_EQ(f.rich_bar.SelLength(), 12);
+  EXPECT_GE(f.rich_bar.Refreshes(), 1);
+}
+
+TEST(HotKeyHandler, FontImageWithNoBarsKeepsTheClipboardAndTheBox) {
+  HotKeyFixture f;
+  f.encoders.refuse = true;
+  f.clipboard.text = u"TOO LONG";
+  EXPECT_TRUE(f.handler.KeyDown(65));
+  EXPECT_TRUE(f.copy.copies.empty());
+  EXPECT_EQ(f.rich_bar.Text(), "<BARCODE>");
+  EXPECT_FALSE(f.handler.HotKeyBusy);
+}
+
+}  // namespace
+}  // namespace lintok

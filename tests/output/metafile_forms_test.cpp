@@ -1,0 +1,188 @@
+// The forms of one recording: the Windows Metafile read back record by
+// record, the Enhanced Metafile's frame of records, the SVG's text.
+#include <gtest/gtest.h>
+
+#include "emf_writer.h"
+#include "metafile_layout.h"
+#include "recording_text.h"
+#include "svg_writer.h"
+#include "wmf_reader.h"
+#include "wmf_writer.h"
+
+namespace lintok {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A copy with the readable line below: as ClipCopy records it.
+Metafile InnerRecording(std::string_view bars, std::string_view hr) {
+  Metafile m;
+  m.SetTextAlign(kTextAlignUpdateCp);
+  m.SelectStockObject(StockObject::kBlackPen);
+  m.SelectStockObject(StockObject::kHollowBrush);
+  const int bar_font = m.CreateFontIndirect(MakeLogFont(150, "QX39MD36"));
+  m.SelectObject(bar_font);
+  m.MoveTo(1, 1);
+  m.TextOut(bars);
+  m.DeleteObject(bar_font);
+  const int text_font = m.CreateFontIndirect(MakeLogFont(67, "Arial"));
+  m.SelectObject(text_font);
+  m.MoveTo(0, 152);
+  m.TextOut(hr);
+  m.DeleteObject(text_font);
+  return m;
+}
+
+MetafilePicture Picture(std::string_view bars, std::string_view hr) {
+  MetafilePicture p;
+  p.metafile.SetWindowExt(603, 222);
+  p.metafile.Play(InnerRecording(bars, hr));
+  p.x_ext = 9045;
+  p.y_ext = 3330;
+  return p;
+}
+
+TEST(Metafile, PlayingRenumbersObjectsAfterOurs) {
+  Metafile outer;
+  const int own = outer.CreateFontIndirect(MakeLogFont(10, "Own"));
+  outer.Play(InnerRecording("*A*", "A"));
+  const Lines lines = testing::Describe(outer);
+  EXPECT_EQ(own, 0);
+  EXPECT_EQ(lines[4], "CreateFont 1 QX39MD36 150 500 4");
+  EXPECT_EQ(lines[5], "Select 1");
+  EXPECT_EQ(lines[8], "Delete 1");
+  EXPECT_EQ(lines[9], "CreateFont 2 Arial 67 500 4");
+}
+
+TEST(Metafile, PlayingDeletesWhatTheRecordingLeftAndIgnoresUnknownObjects) {
+  Metafile inner;
+  inner.SelectObject(7);  // never created
+  inner.DeleteObject(7);
+  const int font = inner.CreateFontIndirect(MakeLogFont(10, "F"));
+  inner.SelectObject(font);
+  Metafile outer;
+  outer.Play(inner);
+  EXPECT_EQ(testing::Describe(outer), (Lines{"CreateFont 0 F 10 500 4", "Select 0", "Delete 0"}));
+}
+
+TEST(LogFont, FaceHoldsThirtyOneBytesAndEndsAtAZero) {
+  EXPECT_EQ(MakeLogFont(1, std::string(40, 'x')).face, std::string(31, 'x'));
+  EXPECT_EQ(MakeLogFont(1, std::string("QX39\0junk", 9)).face, "QX39");
+  const LogFont f = MakeLogFont(50, "Arial");
+  EXPECT_EQ(f.weight, 500);
+  EXPECT_EQ(f.out_precision, 4);
+}
+
+TEST(WmfForm, RecordsInOrderWithFacesHeightsAndTexts) {
+  const std::string bars = std::string("*CODE\xad 39*", 10);  // bytes above 127 stay
+  const std::optional<testing::Wmf> wmf = testing::ReadWmf(WmfBytes(Picture(bars, "CODE 39")));
+  ASSERT_TRUE(wmf);
+  EXPECT_TRUE(wmf->checksum_ok);
+  EXPECT_EQ(wmf->left, 0);
+  EXPECT_EQ(wmf->top, 0);
+  EXPECT_EQ(wmf->right, 603);
+  EXPECT_EQ(wmf->bottom, 222);
+  EXPECT_EQ(wmf->inch, 169);  // 603 units over 90.45 mm
+  EXPECT_EQ(wmf->header_words, 9);
+  EXPECT_EQ(wmf->objects, 3);  // pen, brush and one font at a time
+  Lines functions;
+  std::uint32_t largest = 0;
+  for (const testing::WmfRecord& r : wmf->records) {
+    functions.push_back(testing::FunctionName(r.function));
+    largest =
+        std::max<std::uint32_t>(largest, 3 + static_cast<std::uint32_t>(r.parameters.size() / 2));
+  }
+  EXPECT_EQ(wmf->largest_record, largest);
+  EXPECT_EQ(functions,
+            (Lines{"SETWINDOWEXT", "SETTEXTALIGN", "CREATEPENINDIRECT", "SELECTOBJECT",
+                   "CREATEBRUSHINDIRECT", "SELECTOBJECT", "CREATEFONTINDIRECT", "SELECTOBJECT",
+                   "MOVETO", "TEXTOUT", "DELETEOBJECT", "CREATEFONTINDIRECT", "SELECTOBJECT",
+                   "MOVETO", "TEXTOUT", "DELETEOBJECT", "EOF"}));
+  const auto& r = wmf->records;
+  EXPECT_EQ(r[0].Word(0), 222);  // y first
+  EXPECT_EQ(r[0].Word(1), 603);
+  EXPECT_EQ(r[1].Word(0), 1);  // update current position
+  EXPECT_EQ(r[4].Word(0), 1);  // hollow brush
+  EXPECT_EQ(testing::FontFace(r[6]), "QX39MD36");
+  EXPECT_EQ(r[6].Word(0), 150);                                   // height
+  EXPECT_EQ(r[6].Word(4), 500);                                   // weight
+  EXPECT_EQ(static_cast<unsigned char>(r[6].parameters[14]), 4);  // TrueType precision
+  EXPECT_EQ(r[7].Word(0), 2);                                     // the font's slot
+  EXPECT_EQ(testing::TextOf(r[9]), bars);
+  EXPECT_EQ(r[10].Word(0), 2);
+  EXPECT_EQ(testing::FontFace(r[11]), "Arial");
+  EXPECT_EQ(r[11].Word(0), 67);
+  EXPECT_EQ(r[12].Word(0), 2);  // the freed slot again
+  EXPECT_EQ(r[13].Word(0), 152);
+  EXPECT_EQ(r[13].Word(1), 0);
+  EXPECT_EQ(testing::TextOf(r[14]), "CODE 39");
+}
+
+TEST(WmfForm, OddTextsArePaddedAndAnEmptyPictureIsStillValid) {
+  for (const MetafilePicture& picture : {Picture("*1*", "1"), MetafilePicture{}}) {
+    const std::optional<testing::Wmf> wmf = testing::ReadWmf(WmfBytes(picture));
+    ASSERT_TRUE(wmf);
+    EXPECT_TRUE(wmf->checksum_ok);
+    EXPECT_GE(wmf->inch, 1);
+  }
+}
+
+std::uint32_t U32(const std::string& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i)
+    v = v << 8 | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
+  return v;
+}
+
+TEST(EmfForm, HeaderFrameAndRecordsHoldTogether) {
+  const NominalTextMetrics metrics;
+  const std::string emf = EmfBytes(Picture("*CODE*", "CODE"), metrics);
+  ASSERT_GE(emf.size(), 108u);
+  EXPECT_EQ(U32(emf, 0), 1u);
+  EXPECT_EQ(U32(emf, 40), 0x464D4520u);  // " EMF"
+  EXPECT_EQ(U32(emf, 48), emf.size());
+  EXPECT_EQ(U32(emf, 24 + 8), 9045u);  // frame right, hundredths of a millimetre
+  EXPECT_EQ(U32(emf, 24 + 12), 3330u);
+  std::vector<std::uint32_t> types;
+  for (std::size_t at = 0; at + 8 <= emf.size();) {
+    const std::uint32_t size = U32(emf, at + 4);
+    ASSERT_EQ(size % 4, 0u);
+    ASSERT_GE(size, 8u);
+    types.push_back(U32(emf, at));
+    at += size;
+    if (at == emf.size()) break;
+    ASSERT_LT(at, emf.size());
+  }
+  EXPECT_EQ(types.size(), U32(emf, 52));
+  EXPECT_EQ(types, (std::vector<std::uint32_t>{1, 9, 22, 37, 37, 82, 37, 27, 84, 40, 82, 37, 27, 84,
+                                               40, 14}));
+}
+
+TEST(SvgForm, TextInTheRecordedFacesWithoutOutlines) {
+  const NominalTextMetrics metrics;
+  const std::string svg = SvgText(Picture("*A&B*", "A<B"), metrics);
+  EXPECT_NE(svg.find("viewBox=\"0 0 603 222\""), std::string::npos);
+  EXPECT_NE(svg.find("width=\"90.45mm\" height=\"33.3mm\""), std::string::npos);
+  EXPECT_NE(svg.find("font-family=\"QX39MD36\">*A&amp;B*</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("x=\"1\" y=\"121\""), std::string::npos);  // the cell's top + 0.8 x 150
+  EXPECT_NE(svg.find(">A&lt;B</text>"), std::string::npos);
+}
+
+TEST(MetafileLayout, TextsFollowTheCurrentPosition) {
+  Metafile m;
+  m.SetTextAlign(kTextAlignUpdateCp);
+  m.TextOut("lost");  // no font selected
+  m.SelectObject(m.CreateFontIndirect(MakeLogFont(10, "F")));
+  m.MoveTo(5, 7);
+  m.TextOut("ab");
+  m.TextOut("c");  // after "ab": 2 x 6 units on
+  const MetafileLayout layout = LayOut(m, NominalTextMetrics());
+  ASSERT_EQ(layout.texts.size(), 2u);
+  EXPECT_EQ(layout.texts[0].x, 5);
+  EXPECT_EQ(layout.texts[0].y, 7);
+  EXPECT_EQ(layout.texts[1].x, 17);
+  EXPECT_EQ(layout.texts[1].bytes, "c");
+}
+
+}  // namespace
+}  // namespace lintok
