@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   libfreetype-dev libfontconfig-dev fontconfig libpng-dev
   libzxing-dev zxing-cpp-tools zbar-tools libzbar-dev
-  qt6-base-dev libxcb1-dev libxcb-keysyms1-dev libcups2-dev
+  qt6-base-dev libxcb1-dev libxcb-keysyms1-dev libcups2-dev cups-daemon cups-client
   xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation python3
 )
 

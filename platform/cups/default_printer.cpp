@@ -1,11 +1,7 @@
 #include "default_printer.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <algorithm>
 #include <climits>
-#include <ctime>
 #include <memory>
 
 namespace lintok {
@@ -19,37 +15,6 @@ struct DestFreer {
 };
 struct DestInfoFreer {
   void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-
-// A server that went away while we write to it must not end the program:
-// SIGPIPE is held back on this thread for the query and one it raised is
-// taken off again.
-class SigpipeHeld {
- public:
-  SigpipeHeld() {
-    sigemptyset(&pipe_);
-    sigaddset(&pipe_, SIGPIPE);
-    sigset_t pending;
-    sigpending(&pending);
-    was_pending_ = sigismember(&pending, SIGPIPE) == 1;
-    pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
-  }
-  ~SigpipeHeld() {
-    sigset_t pending;
-    sigpending(&pending);
-    if (!was_pending_ && sigismember(&pending, SIGPIPE) == 1) {
-      const timespec no_wait{};
-      sigtimedwait(&pipe_, nullptr, &no_wait);
-    }
-    pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
-  }
-  SigpipeHeld(const SigpipeHeld&) = delete;
-  SigpipeHeld& operator=(const SigpipeHeld&) = delete;
-
- private:
-  sigset_t pipe_{};
-  sigset_t previous_{};
-  bool was_pending_ = false;
 };
 
 // A server that asks for a password gets none: the default would prompt on
@@ -67,13 +32,12 @@ class NoPasswordPrompt {
 }  // namespace
 
 std::optional<PrinterDeviceMetrics> QueryDefaultPrinter(std::chrono::milliseconds timeout) {
-  SigpipeHeld sigpipe_held;
   NoPasswordPrompt no_password_prompt;
 
-  const int msec = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(
-      timeout.count(), 1, INT_MAX));
-  std::unique_ptr<http_t, HttpCloser> http(httpConnect2(
-      cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, msec, nullptr));
+  const int msec =
+      static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(timeout.count(), 1, INT_MAX));
+  std::unique_ptr<http_t, HttpCloser> http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
+                                                        cupsEncryption(), 1, msec, nullptr));
   if (!http) return std::nullopt;
   httpSetTimeout(http.get(), msec / 1000.0, nullptr, nullptr);
 
@@ -81,8 +45,7 @@ std::optional<PrinterDeviceMetrics> QueryDefaultPrinter(std::chrono::millisecond
   if (!dest) return std::nullopt;
 
   PrinterDefaults defaults;
-  if (std::unique_ptr<cups_dinfo_t, DestInfoFreer> info(
-          cupsCopyDestInfo(http.get(), dest.get()));
+  if (std::unique_ptr<cups_dinfo_t, DestInfoFreer> info(cupsCopyDestInfo(http.get(), dest.get()));
       info) {
     defaults = DefaultsFromIpp(
         cupsFindDestDefault(http.get(), dest.get(), info.get(), "printer-resolution"),

@@ -16,7 +16,7 @@ namespace lintok {
 // options (lpoptions), in portrait unless landscape is the saved default.
 // Nothing when there is no server, no default destination, or no resolution or
 // page size for it. Each network step gives up after `timeout`; the query
-// never asks for a password and never raises SIGPIPE.
+// never asks for a password.
 std::optional<PrinterDeviceMetrics> QueryDefaultPrinter(
     std::chrono::milliseconds timeout = std::chrono::seconds(5));
 

@@ -49,8 +49,7 @@ std::optional<PageSizeMm> MediaSizeByName(std::string_view name);
 // media-default (any of them may be null); media-col-default wins over
 // media-default.
 PrinterDefaults DefaultsFromIpp(ipp_attribute_t* resolution_default,
-                                ipp_attribute_t* media_col_default,
-                                ipp_attribute_t* media_default);
+                                ipp_attribute_t* media_col_default, ipp_attribute_t* media_default);
 
 // From a PPD file: the default Resolution (or DefaultResolution) and the
 // dimensions of the default PageSize. Empty when the file cannot be read.

@@ -247,8 +247,8 @@ void HotKeyGrab::HandleEvent(const void* event) {
       return;
     }
     case XCB_MAPPING_NOTIFY: {
-      auto* mapping =
-          const_cast<xcb_mapping_notify_event_t*>(static_cast<const xcb_mapping_notify_event_t*>(event));
+      auto* mapping = const_cast<xcb_mapping_notify_event_t*>(
+          static_cast<const xcb_mapping_notify_event_t*>(event));
       if (mapping->request == XCB_MAPPING_KEYBOARD || mapping->request == XCB_MAPPING_MODIFIER) {
         xcb_refresh_keyboard_mapping(x_->symbols, mapping);
         GrabKeys();
@@ -310,9 +310,11 @@ void HotKeyGrab::GrabKeys() {
 
   std::vector<int> failed;
   for (int key_code : kKeyCodes) {
-    std::vector<xcb_keycode_t> keycodes = KeycodesOf(x.symbols, static_cast<xcb_keysym_t>(key_code + 32));
+    std::vector<xcb_keycode_t> keycodes =
+        KeycodesOf(x.symbols, static_cast<xcb_keysym_t>(key_code + 32));
     for (xcb_keycode_t code : KeycodesOf(x.symbols, static_cast<xcb_keysym_t>(key_code))) {
-      if (std::find(keycodes.begin(), keycodes.end(), code) == keycodes.end()) keycodes.push_back(code);
+      if (std::find(keycodes.begin(), keycodes.end(), code) == keycodes.end())
+        keycodes.push_back(code);
     }
     std::vector<Connection::Grab> grabs;
     std::vector<xcb_void_cookie_t> cookies;
@@ -320,8 +322,8 @@ void HotKeyGrab::GrabKeys() {
       for (std::uint16_t locks : lock_states) {
         const auto modifiers = static_cast<std::uint16_t>(x.alt | locks);
         grabs.push_back({code, modifiers, key_code});
-        cookies.push_back(xcb_grab_key_checked(x.c, 0, x.root, modifiers, code,
-                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC));
+        cookies.push_back(xcb_grab_key_checked(x.c, 0, x.root, modifiers, code, XCB_GRAB_MODE_ASYNC,
+                                               XCB_GRAB_MODE_SYNC));
       }
     }
     bool all = !keycodes.empty();
