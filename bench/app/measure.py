@@ -17,6 +17,7 @@ clock, nanoseconds), so that the X server and xdotool add nothing to them.
 
 import argparse
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -35,15 +36,26 @@ def twips(value):
 
 
 class Display:
+    """A private Xvfb on a display number of its own, answering before use."""
+
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-dpi", "96",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            self.name = ":" + pipe.readline().strip()
+        for _ in range(20):
+            number = random.randrange(200, 2000)
+            read_end, write_end = os.pipe()
+            self.process = subprocess.Popen(
+                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                 "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"], pass_fds=(write_end,),
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as pipe:
+                ready = pipe.readline().strip() == str(number)
+            if ready and subprocess.run(["xdpyinfo", "-display", f":{number}"],
+                                        capture_output=True).returncode == 0:
+                self.name = f":{number}"
+                return
+            self.process.kill()
+            self.process.wait()
+        raise RuntimeError("no Xvfb could be started")
 
     def close(self):
         self.process.terminate()

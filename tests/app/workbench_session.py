@@ -8,6 +8,7 @@ tests see what a fresh machine sees after installing.
 """
 
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -84,23 +85,34 @@ def parse_rtf(rtf: bytes):
 
 
 class Display:
-    """A private Xvfb."""
+    """A private Xvfb, on a display number of its own that answers before it is
+    used."""
 
     def __init__(self):
+        for _ in range(20):
+            number = random.randrange(200, 2000)
+            if self._start(number):
+                self.name = f":{number}"
+                return
+        raise RuntimeError("no Xvfb could be started")
+
+    def _start(self, number):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-dpi", str(DPI), "-nolisten", "tcp"],
+            ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", str(DPI), "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
-        number = b""
         with os.fdopen(read_end, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                chunk = pipe.read(1)
-                if not chunk:
-                    raise RuntimeError("Xvfb did not start")
-                number += chunk
-        self.name = ":" + number.decode().strip()
+            ready = pipe.readline().strip() == str(number).encode()
+        if ready:
+            answer = subprocess.run(["xdpyinfo", "-display", f":{number}"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ready = answer.returncode == 0
+        if not ready:
+            self.process.kill()
+            self.process.wait()
+        return ready
 
     def close(self):
         self.process.terminate()
@@ -164,8 +176,13 @@ class Workbench:
         self.process = subprocess.Popen([program], env=self.env, cwd=cwd or self.home,
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         # The first run of all also builds the font cache.
-        self.window = wait_for(lambda: self.find_window(CAPTION), timeout=30,
-                               what="the main window")
+        try:
+            self.window = wait_for(lambda: self.find_window(CAPTION), timeout=30,
+                                   what="the main window")
+        except AssertionError:
+            raise AssertionError(f"no main window; program status {self.process.poll()}, "
+                                 f"windows {self.visible_windows()}, "
+                                 f"errors: {self.error_output()}") from None
         self.wait_idle()
         return self
 
