@@ -290,11 +290,13 @@ void HotKeyGrab::LetKeyboardGo(bool take, std::uint32_t time) {
   xcb_allow_events(x_->c, take ? XCB_ALLOW_ASYNC_KEYBOARD : XCB_ALLOW_REPLAY_KEYBOARD, time);
 }
 
+// Also after a change of keyboard mapping (one comes whenever keys start to
+// come from another keyboard device): what is held stays held while the grabs
+// are made again, and only what is no longer wanted is let go afterwards, so
+// that no press slips through in between.
 void HotKeyGrab::GrabKeys() {
   Connection& x = *x_;
-  for (const Connection::Grab& grab : x.grabs) {
-    xcb_ungrab_key(x.c, grab.keycode, x.root, grab.modifiers);
-  }
+  const std::vector<Connection::Grab> before = std::move(x.grabs);
   x.grabs.clear();
 
   const std::uint16_t alt = x.ModifierOf({kAltL, kAltR, kMetaL});
@@ -345,6 +347,12 @@ void HotKeyGrab::GrabKeys() {
       }
       failed.push_back(key_code);
     }
+  }
+  for (const Connection::Grab& old : before) {
+    const bool kept = std::any_of(x.grabs.begin(), x.grabs.end(), [&](const Connection::Grab& g) {
+      return g.keycode == old.keycode && g.modifiers == old.modifiers;
+    });
+    if (!kept) xcb_ungrab_key(x.c, old.keycode, x.root, old.modifiers);
   }
   xcb_flush(x.c);
   std::lock_guard lock(mutex_);

@@ -101,7 +101,7 @@ ProgramResult RunProgram(const std::vector<std::string>& argv,
 }
 
 bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& log_path,
-                         int keep_fd) {
+                         int keep_fd, const std::map<std::string, std::string>& env) {
   if (argv.empty()) return false;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -115,9 +115,12 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
     posix_spawn_file_actions_adddup2(&actions, keep_fd, keep_fd);
   }
   std::vector<std::string> args = argv;
+  std::vector<std::string> environment = EnvironmentWith(env);
   std::vector<char*> arg_pointers = Pointers(args);
-  const int spawned =
-      posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, arg_pointers.data(), environ);
+  std::vector<char*> env_pointers = Pointers(environment);
+  exit_code_ = -1;
+  const int spawned = posix_spawnp(&pid_, args[0].c_str(), &actions, nullptr, arg_pointers.data(),
+                                   env_pointers.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) pid_ = -1;
   return spawned == 0;
@@ -126,7 +129,9 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string
 bool ChildProcess::Running() {
   if (pid_ <= 0) return false;
   int status = 0;
-  if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+  const pid_t done = waitpid(pid_, &status, WNOHANG);
+  if (done == 0) return true;
+  if (done == pid_ && WIFEXITED(status)) exit_code_ = WEXITSTATUS(status);
   pid_ = -1;
   return false;
 }

@@ -29,16 +29,21 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // Starts `argv` with its output going to `log_path`, and `keep_fd` (when not
-  // -1) left open in the child. False when it could not be started.
-  bool Start(const std::vector<std::string>& argv, const std::string& log_path, int keep_fd = -1);
+  // Starts `argv` with its output going to `log_path`, `keep_fd` (when not
+  // -1) left open in the child and the environment changed by `env`. False
+  // when it could not be started.
+  bool Start(const std::vector<std::string>& argv, const std::string& log_path, int keep_fd = -1,
+             const std::map<std::string, std::string>& env = {});
   bool Running();
+  // Once it has ended: its exit code, -1 when a signal ended it.
+  int exit_code() const { return exit_code_; }
   // Asks it to end, then ends it.
   void Stop();
   pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
+  int exit_code_ = -1;
 };
 
 // The environment with the changes applied, as posix_spawn takes it.

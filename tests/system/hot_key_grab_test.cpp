@@ -8,7 +8,10 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 
 #include "child_process.h"
@@ -32,12 +35,29 @@ constexpr xcb_keysym_t kAltL = 0xffe9;
 class HotKeyTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    char pattern[] = "/tmp/lintok-keys-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    log_dir_ = pattern;
     ASSERT_TRUE(x_.started()) << x_.problem();
     window_ = std::make_unique<FocusWindow>(x_.display());
     ASSERT_TRUE(window_->ready()) << "the test window did not get the focus";
   }
 
-  void MakeGrab(milliseconds decide_within = milliseconds(300)) {
+  void TearDown() override {
+    std::error_code ignored;
+    if (!log_dir_.empty()) std::filesystem::remove_all(log_dir_, ignored);
+  }
+
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Long enough that a press is always decided in time on a loaded machine,
+  // unless a test means it not to be.
+  void MakeGrab(milliseconds decide_within = milliseconds(2000)) {
     grab_ = std::make_unique<HotKeyGrab>(
         [this](int key_code) {
           reported_.push_back(key_code);
@@ -47,11 +67,21 @@ class HotKeyTest : public ::testing::Test {
     ASSERT_TRUE(grab_->Available());
   }
 
-  bool Type(const std::string& keys) {
-    const testing::ProgramResult result =
-        testing::RunProgram({LINTOK_XDOTOOL_PROGRAM, "key", keys}, {{"DISPLAY", x_.display()}});
-    EXPECT_EQ(result.exit_code, 0) << "xdotool key " << keys << ": " << result.output;
-    return result.exit_code == 0;
+  // Types `keys` with xdotool while this thread goes on handling the window's
+  // and (unless told not to) the grab's events, as a program's thread does
+  // while a person types.
+  bool Type(const std::string& keys, bool process_grab = true) {
+    const std::string log = (log_dir_ / "xdotool.log").string();
+    testing::ChildProcess xdotool;
+    if (!xdotool.Start({LINTOK_XDOTOOL_PROGRAM, "key", keys}, log, -1,
+                       {{"DISPLAY", x_.display()}})) {
+      ADD_FAILURE() << "cannot start xdotool";
+      return false;
+    }
+    const bool ended = RunUntil([&] { return !xdotool.Running(); }, process_grab);
+    EXPECT_TRUE(ended && xdotool.exit_code() == 0)
+        << "xdotool key " << keys << ": " << ReadFile(log);
+    return ended && xdotool.exit_code() == 0;
   }
 
   void Process() {
@@ -94,6 +124,7 @@ class HotKeyTest : public ::testing::Test {
     return 0;
   }
 
+  std::filesystem::path log_dir_;
   testing::PrivateXServer x_;
   std::unique_ptr<FocusWindow> window_;
   std::unique_ptr<HotKeyGrab> grab_;
@@ -229,11 +260,12 @@ TEST_F(HotKeyTest, ACallbackThatTakesLongDoesNotHoldTheKeyboard) {
   bool typed_meanwhile = false;
   decide_ = [&](int) {
     // Still deciding: what the user types now reaches the focused window.
-    typed_meanwhile = Type("x") && RunUntil([&] { return window_->CountPresses(kMarker) > 0; },
-                                            /*process_grab=*/false);
+    typed_meanwhile =
+        Type("x", /*process_grab=*/false) &&
+        RunUntil([&] { return window_->CountPresses(kMarker) > 0; }, /*process_grab=*/false);
     return true;
   };
-  MakeGrab(milliseconds(200));
+  MakeGrab(milliseconds(500));
   ASSERT_TRUE(Type("alt+a"));
   EXPECT_TRUE(RunUntil([&] { return !reported_.empty(); }));
   EXPECT_TRUE(typed_meanwhile);
@@ -250,12 +282,13 @@ TEST_F(HotKeyTest, ACallbackThatTakesLongDoesNotHoldTheKeyboard) {
 
 TEST_F(HotKeyTest, APressNotHandledInTimeGoesToTheFocusedWindowUnreported) {
   MakeGrab(milliseconds(200));
-  ASSERT_TRUE(Type("alt+a"));
   // The program's thread is busy elsewhere: nobody handles the press.
+  ASSERT_TRUE(Type("alt+a", /*process_grab=*/false));
   EXPECT_TRUE(RunUntil([&] { return window_->CountPresses(kA) == 1; }, /*process_grab=*/false));
   Process();
   EXPECT_TRUE(reported_.empty());
 
+  // The grab goes on working.
   ASSERT_TRUE(Type("alt+a"));
   EXPECT_TRUE(RunUntil([&] { return !reported_.empty(); }));
   Settle();
@@ -274,10 +307,13 @@ TEST_F(HotKeyTest, ReportsFromAQtEventLoop) {
     QCoreApplication::quit();
     return key_code == 65;
   };
-  ASSERT_TRUE(Type("alt+a"));
+  testing::ChildProcess xdotool;
+  ASSERT_TRUE(xdotool.Start({LINTOK_XDOTOOL_PROGRAM, "key", "alt+a"},
+                            (log_dir_ / "xdotool.log").string(), -1, {{"DISPLAY", x_.display()}}));
   QTimer::singleShot(10000, &app, &QCoreApplication::quit);
   app.exec();
   EXPECT_EQ(reported_, std::vector<int>{65});
+  EXPECT_TRUE(RunUntil([&] { return !xdotool.Running(); }, /*process_grab=*/false));
   Settle();
   EXPECT_EQ(window_->CountPresses(kA), 0);
 }
