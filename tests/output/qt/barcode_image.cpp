@@ -1,0 +1,37 @@
+#define ZX_USE_UTF8
+#include "barcode_image.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace lintok::testing {
+
+std::optional<std::string> ReadBarcode(const QImage& image) {
+  const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+  ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                        static_cast<int>(gray.bytesPerLine()));
+  ZXing::DecodeHints hints;
+  hints.setTryHarder(true);
+  hints.setFormats(ZXing::BarcodeFormat::LinearCodes);
+  const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+  if (!result.isValid()) return std::nullopt;
+  return result.text();
+}
+
+bool Run(const QString& program, const QStringList& arguments, int seconds) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(program, arguments);
+  if (!process.waitForFinished(seconds * 1000)) {
+    process.kill();
+    process.waitForFinished();
+    return false;
+  }
+  return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QString Find(const QString& program) { return QStandardPaths::findExecutable(program); }
+
+}  // namespace lintok::testing
