@@ -289,6 +289,36 @@ const Scenario kProtectedCommands[] = {
      1},
 };
 
+// Selections made from the keyboard grow to the right only, and a Shift key
+// never drops them.
+const Scenario kKeyboardSelections[] = {
+    {"ShiftRightAtTheEndKeepsTheSelection", kSubsetB, "t:ABCD S-home S-right", "ABCD", 0, 4, {}, 2},
+    {"ShiftRightAtTheEndKeepsASelectionOfEntries",
+     kAny,
+     "t:A list:9 t:B S-home S-right",
+     "A[9 HT]B",
+     0,
+     6,
+     {}},
+    {"ShiftRightAtTheEndKeepsASelectedShiftedUnit",
+     kSubsetA,
+     "t:AB list:131 t:x caret:2 S-right S-right",
+     "AB[131 SHIFT]x",
+     2,
+     8,
+     {},
+     1,
+     0},
+    {"RightWithoutShiftDropsTheSelectionAtItsEnd",
+     kSubsetB,
+     "t:ABCD S-home right",
+     "ABCD",
+     4,
+     0,
+     {},
+     2},
+};
+
 const Scenario kTyping[] = {
     {"SubsetAMakesLettersCapital", kSubsetA, "t:ab{", "AB", 2, 0, {}, 1},
     {"SubsetCTakesDigitsOnly", kSubsetC, "t:1a2_3", "123", 3, 0, {}, 3},
@@ -322,6 +352,10 @@ TEST(CodeEntries, MouseNeverLeavesTheCaretInsideAnEntry) {
 
 TEST(CodeEntries, EmbeddedSubsetCommandsAreProtected) {
   for (const Scenario& s : kProtectedCommands) Check(s);
+}
+
+TEST(CodeEntries, KeyboardSelectionsGrowToTheRightOnly) {
+  for (const Scenario& s : kKeyboardSelections) Check(s);
 }
 
 TEST(CodeEntries, TypingFollowsTheSubsetAtTheCaret) {

@@ -108,9 +108,10 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
       box.SetSelStart(ShiftedUnitEnd(text, marker, mark));
     }
   }
-  if (KeyCode != 0 && box.SelLength() > 0) {
+  if (KeyCode != 0 && (Shift & kShiftMask) == 0 && box.SelLength() > 0) {
     // The box would only drop the selection at its end; doing it here lets
-    // the subset be worked out where the caret ends up.
+    // the subset be worked out where the caret ends up. With Shift held the
+    // selection reaches the end of the data and stays.
     KeyCode = 0;
     box.SetSelStart(p + n);
   }
