@@ -96,19 +96,34 @@ TEST(frmBarcode, SizeListOnlyForEanAndUpc) {
 }
 
 TEST(frmBarcode, CancelRestoresTheSettingsOfTheOpening) {
-  Workbench bench;
-  bench.Load();
-  bench.Choose(12, 1);
-  const Settings before = bench.settings;
-  bench.Choose(0, 2, -1, /*cancel=*/true);
-  EXPECT_EQ(bench.settings.DLLNo, before.DLLNo);
-  EXPECT_EQ(bench.settings.Symbology, before.Symbology);
-  EXPECT_EQ(bench.settings.SubsetNo, before.SubsetNo);
-  EXPECT_EQ(bench.settings.ExtendedSet, before.ExtendedSet);
-  EXPECT_EQ(bench.settings.BarFontName, before.BarFontName);
-  EXPECT_EQ(bench.settings.BarFontSize, before.BarFontSize);
-  EXPECT_EQ(bench.dialog->HelpContextID, 280);
-  EXPECT_TRUE(bench.settings.SelCancelled);
+  const struct {
+    const char* name;
+    int position, option;                      // chosen with Select
+    int cancelled_position, cancelled_option;  // then chosen and cancelled
+    int help_topic;
+  } cases[] = {
+      {"Code128AThenFullAscii", 12, 1, 0, 2, 280},
+      {"Code128AThenCode128C", 12, 1, 12, 3, 280},
+      {"Code128BThenEan8", 12, 2, 7, -1, 280},
+      {"Code39ThenCode128B", 0, -1, 12, 2, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    bench.Load();
+    bench.Choose(c.position, c.option);
+    const Settings before = bench.settings;
+    bench.Choose(c.cancelled_position, c.cancelled_option, -1, /*cancel=*/true);
+    EXPECT_EQ(bench.settings.DLLNo, before.DLLNo);
+    EXPECT_EQ(bench.settings.Symbology, before.Symbology);
+    EXPECT_EQ(bench.settings.SubsetNo, before.SubsetNo);
+    EXPECT_EQ(bench.settings.SubsetLetter, before.SubsetLetter);
+    EXPECT_EQ(bench.settings.ExtendedSet, before.ExtendedSet);
+    EXPECT_EQ(bench.settings.BarFontName, before.BarFontName);
+    EXPECT_EQ(bench.settings.BarFontSize, before.BarFontSize);
+    EXPECT_EQ(bench.dialog->HelpContextID, c.help_topic);
+    EXPECT_TRUE(bench.settings.SelCancelled);
+  }
 }
 
 TEST(frmBarcode, SelectWithoutFontsKeepsTheDialogOpen) {

@@ -394,20 +394,42 @@ TEST(MainWindow, SymbologyCommandPreparesTheList) {
 }
 
 TEST(MainWindow, CancelledSelectionChangesNothing) {
-  Workbench bench;
-  bench.Start(0, 2);
-  bench.Run("t:AB list:9");
-  const std::string data = bench.Text();
-  const Settings before = bench.settings;
-  const int drawings = bench.Picture1.Clearings();
-  bench.Choose(12, 1, -1, /*cancel=*/true);
-  EXPECT_EQ(bench.Text(), data);
-  EXPECT_EQ(bench.cmboExData.ListCount(), 32);
-  EXPECT_EQ(bench.Picture1.Clearings(), drawings);
-  EXPECT_EQ(bench.settings.DLLNo, before.DLLNo);
-  EXPECT_EQ(bench.settings.Symbology, before.Symbology);
-  EXPECT_EQ(bench.settings.ExtendedSet, before.ExtendedSet);
-  EXPECT_TRUE(bench.settings.SelCancelled);
+  const struct {
+    const char* name;
+    int position, option;  // the symbology in use
+    const char* before;    // typed before the cancelled choice
+    int cancelled_position, cancelled_option;
+    int list_entries;
+    const char* after;  // typed after it
+    const char* data;   // readable data at the end
+  } cases[] = {
+      {"FullAsciiThenCode128A", 0, 2, "t:AB list:9", 12, 1, 32, "t:c", "AB[9 HT]c"},
+      {"Code128BThenCode128C", 12, 2, "t:AB", 12, 3, 7, "home end t:x", "ABx"},
+      {"Code128CThenCode128A", 12, 3, "t:12", 12, 1, 3, "home end t:34", "1234"},
+      {"Code128AutoThenFullAscii", 12, 0, "t:12345", 0, 2, 3, "t:6", "123456"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    bench.Start(c.position, c.option);
+    bench.Run(c.before);
+    const std::string data = bench.Text();
+    const Settings before = bench.settings;
+    const int drawings = bench.Picture1.Clearings();
+    bench.Choose(c.cancelled_position, c.cancelled_option, -1, /*cancel=*/true);
+    EXPECT_EQ(bench.Text(), data);
+    EXPECT_EQ(bench.cmboExData.ListCount(), c.list_entries);
+    EXPECT_EQ(bench.Picture1.Clearings(), drawings);
+    EXPECT_EQ(bench.settings.DLLNo, before.DLLNo);
+    EXPECT_EQ(bench.settings.Symbology, before.Symbology);
+    EXPECT_EQ(bench.settings.ExtendedSet, before.ExtendedSet);
+    EXPECT_EQ(bench.settings.SubsetNo, before.SubsetNo);
+    EXPECT_EQ(bench.settings.SubsetLetter, before.SubsetLetter);
+    EXPECT_TRUE(bench.settings.SelCancelled);
+    bench.Run(c.after);
+    EXPECT_EQ(Readable(bench.Text()), Readable(Data(c.data)));
+    EXPECT_TRUE(bench.MessageNumbers().empty());
+  }
 }
 
 TEST(MainWindow, ConfirmedSelectionEndsAPendingShift) {

@@ -42,7 +42,8 @@ frmBarcode::~frmBarcode() {
 }
 
 frmBarcode::Choice frmBarcode::Current() const {
-  return {s_.Symbology, s_.DLLNo, s_.SubsetNo, s_.ExtendedSet, s_.BarFontSize, s_.BarFontName};
+  return {s_.Symbology,   s_.DLLNo,       s_.SubsetNo,    s_.ExtendedSet,
+          s_.BarFontSize, s_.BarFontName, s_.SubsetLetter};
 }
 
 void frmBarcode::Restore(const Choice& choice) {
@@ -52,6 +53,7 @@ void frmBarcode::Restore(const Choice& choice) {
   s_.ExtendedSet = choice.ExtendedSet;
   s_.BarFontSize = choice.BarFontSize;
   s_.BarFontName = choice.BarFontName;
+  s_.SubsetLetter = choice.SubsetLetter;
 }
 
 void frmBarcode::Form_Load() {
@@ -61,6 +63,9 @@ void frmBarcode::Form_Load() {
 
 void frmBarcode::Form_Activate() {
   saved_ = Current();
+  // Only an option writes the letter; until one is chosen Select keeps the
+  // letter the main window holds.
+  pending_.SubsetLetter = s_.SubsetLetter;
   saved_help_ = HelpContextID;
   c_.cmdHelp.SetHelpContextID(HelpContextID);
 }
@@ -153,6 +158,7 @@ void frmBarcode::cmboOptions_Click() {
   }
   pending_.Symbology = s_.Symbology;
   pending_.SubsetNo = s_.SubsetNo;
+  pending_.SubsetLetter = s_.SubsetLetter;
   pending_.ExtendedSet = s_.ExtendedSet;
   c_.cmdExit.SetFocus();
 }

@@ -38,7 +38,8 @@ struct frmBarcodeMenus {
 
 class frmBarcode {
  public:
-  // The six settings the dialog commits and restores.
+  // The settings the dialog commits and restores: the six of its choices and
+  // the start subset letter that the Code 128 options write beside them.
   struct Choice {
     int Symbology = 1;
     int DLLNo = 0;
@@ -46,6 +47,7 @@ class frmBarcode {
     bool ExtendedSet = false;
     int BarFontSize = 36;
     std::string BarFontName;
+    std::string SubsetLetter;
   };
 
   frmBarcode(Settings& settings, const frmBarcodeControls& controls, const frmBarcodeMenus& menus,
