@@ -10,6 +10,7 @@ packages=(
   libzxing-dev zxing-cpp-tools zbar-tools libzbar-dev
   qt6-base-dev libxcb1-dev libxcb-keysyms1-dev libcups2-dev cups-daemon cups-client
   xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation python3
+  fonts-ocr-b librsvg2-bin poppler-utils
 )
 
 missing=()

@@ -2,6 +2,8 @@
 // set barcodes in documents and scripts.
 //
 //   lintok-encode [--text] [--hex] SYMBOLOGY DATA|-
+//   lintok-encode [--png F] [--svg F] [--wmf F] [--emf F] [--font FAMILY] [--size N]
+//                 [--hrc below|above|none] [--check] SYMBOLOGY DATA|-
 //   lintok-encode --list
 #include <cstdio>
 #include <cstring>
@@ -12,6 +14,10 @@
 
 #include "catalogue.h"
 #include "lintok/encoders.h"
+#include "numbered_path.h"
+#ifdef LINTOK_ENCODE_DRAWING
+#include "copy_drawing.h"
+#endif
 
 namespace {
 
@@ -26,7 +32,17 @@ void Usage(std::FILE* to) {
       "barcode font (--text: its human-readable text) followed by a newline.\n"
       "SYMBOLOGY is a name from --list or LIBRARY:NUMBER such as A:1 or B:7.\n"
       "  --text  the human-readable text instead of the font string\n"
-      "  --hex   write the bytes as hexadecimal pairs\n",
+      "  --hex   write the bytes as hexadecimal pairs\n"
+      "Drawing, as the workbench's Bit Map and Metafile copies draw (files instead\n"
+      "of the font string; with DATA -, FILE may hold %d or %04d, the line number):\n"
+      "  --png FILE    the bars as a bitmap\n"
+      "  --svg FILE    the metafile copy as SVG\n"
+      "  --wmf FILE    ... as a Windows Metafile (placeable)\n"
+      "  --emf FILE    ... as an Enhanced Metafile\n"
+      "  --font FAMILY the barcode font (default: the variant's, see --list)\n"
+      "  --size N      its size in points (default: the family's; EAN/UPC 100)\n"
+      "  --hrc below|above|none  the human-readable line of the metafile (none)\n"
+      "  --check       keep the check character in that line\n",
       to);
 }
 
@@ -76,15 +92,59 @@ bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::
   return length > 0;
 }
 
+struct Drawing;
+int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
+         std::string_view data);
+
+struct Drawing {
+  std::string png, svg, wmf, emf, font;
+  int size = 0;
+  std::string_view hrc = "none";
+  bool check = false;
+  bool Any() const { return !png.empty() || !svg.empty() || !wmf.empty() || !emf.empty(); }
+};
+
+// The value of an option that takes one; false when it is missing.
+bool Value(int argc, char** argv, int& i, std::string& value) {
+  if (i + 1 >= argc) return false;
+  value = argv[++i];
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool text = false, hex = false, list = false;
+  Drawing drawing;
   std::optional<std::string_view> symbology, data;
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (!options_done && arg == "--") {
+    std::string* file = !options_done && arg == "--png"    ? &drawing.png
+                        : !options_done && arg == "--svg"  ? &drawing.svg
+                        : !options_done && arg == "--wmf"  ? &drawing.wmf
+                        : !options_done && arg == "--emf"  ? &drawing.emf
+                        : !options_done && arg == "--font" ? &drawing.font
+                                                           : nullptr;
+    if (file != nullptr) {
+      if (!Value(argc, argv, i, *file) || file->empty())
+        return Fail(std::string(arg) + " needs a value");
+    } else if (!options_done && arg == "--size") {
+      std::string size;
+      if (!Value(argc, argv, i, size)) return Fail("--size needs a value");
+      char* end = nullptr;
+      const long points = std::strtol(size.c_str(), &end, 10);
+      if (size.empty() || *end != '\0' || points < 1 || points > 1000)
+        return Fail("--size takes a whole number of points from 1 to 1000");
+      drawing.size = static_cast<int>(points);
+    } else if (!options_done && arg == "--hrc") {
+      if (i + 1 >= argc) return Fail("--hrc needs below, above or none");
+      drawing.hrc = argv[++i];
+      if (drawing.hrc != "below" && drawing.hrc != "above" && drawing.hrc != "none")
+        return Fail("--hrc takes below, above or none");
+    } else if (!options_done && arg == "--check") {
+      drawing.check = true;
+    } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg == "--text") {
       text = true;
@@ -113,6 +173,12 @@ int main(int argc, char** argv) {
   if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
   if (row == nullptr) return Fail("unknown symbology " + std::string(*symbology) + " (see --list)");
+  if (drawing.Any()) {
+    if (text || hex) return Fail("--text and --hex do not go with drawing");
+    return Draw(argc, argv, *row, drawing, *data);
+  }
+  if (!drawing.font.empty() || drawing.size != 0 || drawing.hrc != "none" || drawing.check)
+    return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf or --emf");
 
   bool all_encoded = true;
   if (*data == "-") {
@@ -127,3 +193,69 @@ int main(int argc, char** argv) {
   if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
   return std::fflush(stdout) == 0 && all_encoded ? 0 : 1;
 }
+
+namespace {
+
+// True when the bars of `data` are not empty.
+bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
+  char* bars = (row.DLLNo == 0 ? TTFBarA : TTFBarB)(row.Symbology, data.c_str());
+  if (bars == nullptr) return false;
+  const bool encodes = SysStringByteLen(bars) > 0;
+  SysFreeString(bars);
+  return encodes;
+}
+
+int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
+         std::string_view data) {
+  const bool lines = data == "-";
+  for (const std::string* file : {&drawing.png, &drawing.svg, &drawing.wmf, &drawing.emf}) {
+    if (file->empty()) continue;
+    if (!lintok::NumberedPath(*file, 1))
+      return Fail("FILE " + *file + ": only one %d or %0Nd, and %% for a percent sign");
+    if (!lines && lintok::HasNumberField(*file))
+      return Fail("FILE " + *file + " is numbered by line: DATA must be -");
+  }
+#ifdef LINTOK_ENCODE_DRAWING
+  lintok::DrawingOptions options;
+  options.font = drawing.font;
+  options.size = drawing.size;
+  options.line = drawing.hrc == "below"   ? lintok::ReadableLine::kBelow
+                 : drawing.hrc == "above" ? lintok::ReadableLine::kAbove
+                                          : lintok::ReadableLine::kNone;
+  options.check = drawing.check;
+  lintok::CopyDrawing drawer(argc, argv, row, options);
+  bool all_encoded = true;
+  auto one = [&](const std::string& line_data, long number) {
+    auto name = [&](const std::string& pattern) {
+      return pattern.empty() ? pattern : *lintok::NumberedPath(pattern, number);
+    };
+    if (!Encodes(row, line_data)) {
+      all_encoded = false;
+      return true;
+    }
+    const std::string failed = drawer.Draw(
+        line_data, {name(drawing.png), name(drawing.svg), name(drawing.wmf), name(drawing.emf)});
+    if (failed.empty()) return true;
+    std::fprintf(stderr, "lintok-encode: cannot write %s\n", failed.c_str());
+    return false;
+  };
+  if (lines) {
+    std::string line;
+    for (long number = 1; std::getline(std::cin, line); ++number) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!one(line, number)) return 1;
+    }
+  } else if (!one(std::string(data), 1)) {
+    return 1;
+  }
+  if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
+  return all_encoded ? 0 : 1;
+#else
+  (void)argc;
+  (void)argv;
+  (void)row;
+  return Fail("this build draws no files (it was built without Qt)");
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Barcodes drawn into files exactly as the workbench's Bit Map and Metafile
+// copies draw them: the same copy code, canvas and metafile forms, with no
+// printer (font heights for the screen's resolution).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "catalogue.h"
+#include "file_output.h"
+
+namespace lintok {
+
+enum class ReadableLine { kNone, kBelow, kAbove };
+
+struct DrawingOptions {
+  std::string font;  // barcode font family; empty: the variant's own
+  int size = 0;      // points; 0: the family's size (100 for EAN/UPC)
+  ReadableLine line = ReadableLine::kNone;
+  bool check = false;  // the check character in the readable line
+};
+
+class CopyDrawing {
+ public:
+  // Starts the drawing side (off screen unless QT_QPA_PLATFORM says otherwise).
+  CopyDrawing(int& argc, char** argv, const SymbologyRow& row, const DrawingOptions& options);
+  ~CopyDrawing();
+
+  // Writes the copies of `data`; the name of a file that could not be
+  // written, or empty.
+  std::string Draw(const std::string& data, const OutputFiles& files);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace lintok
