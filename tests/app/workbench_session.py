@@ -115,7 +115,8 @@ class Display:
         return ready
 
     def close(self):
-        self.process.terminate()
+        if self.process.poll() is None:
+            self.process.terminate()
         self.process.wait(timeout=10)
 
 
@@ -172,17 +173,29 @@ class Workbench:
 
     def start(self, program=None, cwd=None):
         program = program or os.path.join(self.prefix, "bin", "lintok")
-        self.stderr = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([program], env=self.env, cwd=cwd or self.home,
-                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
-        # The first run of all also builds the font cache.
-        try:
-            self.window = wait_for(lambda: self.find_window(CAPTION), timeout=30,
-                                   what="the main window")
-        except AssertionError:
-            raise AssertionError(f"no main window; program status {self.process.poll()}, "
-                                 f"windows {self.visible_windows()}, "
-                                 f"errors: {self.error_output()}") from None
+        for attempt in range(2):
+            self.stderr = tempfile.TemporaryFile()
+            self.process = subprocess.Popen([program], env=self.env, cwd=cwd or self.home,
+                                            stdout=subprocess.DEVNULL, stderr=self.stderr)
+            # The first run of all also builds the font cache.
+            try:
+                self.window = wait_for(lambda: self.find_window(CAPTION), timeout=30,
+                                       what="the main window")
+                break
+            except AssertionError:
+                errors = self.error_output()
+                server = self.display.process.poll()
+                if attempt == 0 and "could not connect to display" in errors:
+                    # The X server went away under the program (another
+                    # program's clean-up on this machine): once more, on a new one.
+                    self.stderr.close()
+                    self.display.close()
+                    self.display = Display()
+                    self.env["DISPLAY"] = self.display.name
+                    continue
+                raise AssertionError(f"no main window; program status {self.process.poll()}, "
+                                     f"X server status {server}, "
+                                     f"windows {self.visible_windows()}, errors: {errors}") from None
         self.wait_idle()
         return self
 
