@@ -410,11 +410,12 @@ void frmLintok::BcText_MouseUp(int, int, float, float) {
       break;
     }
   }
-  if (last_code == 131) {
-    if (CharAt(text, end) == mark && end < length) end = ShiftedUnitEnd(text, end, mark);
-  } else if (start >= 7 && CharAt(text, start - 6) == 131) {
-    start -= 7;
-  }
+  // A SHIFT entry and what it shifts are selected together: an end right
+  // after a SHIFT entry takes in what it shifts, and a start right after one
+  // takes in the SHIFT entry, whichever way the selection was dragged.
+  if (last_code == 131 && CharAt(text, end) == mark && end < length)
+    end = ShiftedUnitEnd(text, end, mark);
+  if (start >= 7 && CharAt(text, start - 6) == 131) start -= 7;
   box.SetSelStart(start);
   box.SetSelLength(end - start);
   RunSetCode(0);
