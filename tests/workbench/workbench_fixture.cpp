@@ -192,8 +192,9 @@ void Workbench::Run(std::string_view script) {
     pos = end + 1;
     if (token.empty()) continue;
     int shift = 0;
-    while (token.size() > 2 && token[1] == '-' && (token[0] == 'S' || token[0] == 'C')) {
-      shift |= token[0] == 'S' ? kShiftMask : kCtrlMask;
+    while (token.size() > 2 && token[1] == '-' &&
+           (token[0] == 'S' || token[0] == 'C' || token[0] == 'A')) {
+      shift |= token[0] == 'S' ? kShiftMask : token[0] == 'C' ? kCtrlMask : kAltMask;
       token.remove_prefix(2);
     }
     const std::size_t colon = token.find(':');

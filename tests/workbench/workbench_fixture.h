@@ -85,7 +85,8 @@ class Workbench {
   // Runs a script of user actions, separated by spaces:
   //   t:TEXT       types each character of TEXT ("_" types a space)
   //   bs del kpdel left right home end up down ins kp0   keys (kpdel and
-  //                kp0 type "." and "0" too); "S-" holds Shift, "C-" Ctrl
+  //                kp0 type "." and "0" too); "S-" holds Shift, "C-" Ctrl,
+  //                "A-" Alt
   //   list:N       chooses the supplementary entry numbered N
   //   click:N drag:A-B sel:A+N caret:N   mouse and selection
   void Run(std::string_view script);

@@ -334,6 +334,7 @@ void frmLintok::ExtendedBackspace() {
 }
 
 void frmLintok::BcText_MouseDown(int, int, float, float) {
+  home_selection_ = {};
   TextBox& box = c_.BcText;
   if (ShiftPending()) {
     box.SetSelStart(ShiftPos);

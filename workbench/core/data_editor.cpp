@@ -1,5 +1,7 @@
 // Typing into the data box: the key filters of every symbology, the key-down
 // rule for data without code entries, and the redraw after each change.
+#include <utility>
+
 #include "controls/keys.h"
 #include "frm_lintok.h"
 
@@ -144,7 +146,40 @@ void frmLintok::BcText_Change() {
   }
 }
 
+int frmLintok::SelectionAnchor(const HomeSelection& home) const {
+  const TextBox& box = c_.BcText;
+  const int p = box.SelStart();
+  const int n = box.SelLength();
+  if (home.length > 0 && p == 0 && n == home.length && box.Text() == home.text) return n;
+  return p;
+}
+
+void frmLintok::HomeKey(const HomeSelection& home, int Shift) {
+  if ((Shift & kShiftMask) != 0) {
+    // The box puts the caret at the start and keeps the anchor.
+    const int anchor = SelectionAnchor(home);
+    if (anchor > 0) home_selection_ = {c_.BcText.Text(), anchor};
+  }
+  RunSetCode(1);
+}
+
+void frmLintok::EndKey(const HomeSelection& home, int Shift) {
+  TextBox& box = c_.BcText;
+  if ((Shift & kShiftMask) == 0) {
+    // The caret goes to the end before the subset is worked out there
+    // (Ctrl-End too: the box puts the caret at the end all the same).
+    box.SetSelStart(static_cast<int>(box.Text().size()));
+    RunSetCode(0);
+    return;
+  }
+  // The box moves the caret to the end and keeps the anchor, where the
+  // selection then starts (or the caret stands, when the anchor is the end).
+  int mode = 0;
+  SetCodeAt(SelectionAnchor(home), mode);
+}
+
 void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
+  const HomeSelection home = std::exchange(home_selection_, {});
   if (!s_.ExtendedSet) {
     if (KeyCode == vk::kUp || KeyCode == vk::kDown || KeyCode == vk::kInsert ||
         KeyCode == vk::kNumpad0)
@@ -172,14 +207,10 @@ void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
   }
   switch (KeyCode) {
     case vk::kEnd:
-      // Without Shift the caret goes to the end before the subset is worked
-      // out there (Ctrl-End too: the box puts the caret at the end all the same).
-      if ((Shift & kShiftMask) == 0)
-        c_.BcText.SetSelStart(static_cast<int>(c_.BcText.Text().size()));
-      RunSetCode(0);
+      EndKey(home, Shift);
       break;
     case vk::kHome:
-      RunSetCode(1);
+      HomeKey(home, Shift);
       break;
     case vk::kUp:
     case vk::kDown:

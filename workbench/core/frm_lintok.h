@@ -159,6 +159,8 @@ class frmLintok {
   // Subset number of the start subset letter; 0 when there is none.
   int StartSubset() const;
   void RunSetCode(int mode) { SetCode(mode); }
+  // SetCode for the caret at `position` rather than where the box has it now.
+  void SetCodeAt(int position, int& mode);
   // Makes `subset` the one in force and refills the list for it.
   void SwitchList(int subset);
   void FormatMenu(MenuItem& chosen, std::string_view caption, std::string_view panel);
@@ -192,6 +194,20 @@ class frmLintok {
   DataBoxEvents data_box_events_{*this};
   ListEvents list_events_{*this};
   bool unloaded_ = false;
+  // The selection Shift-Home left: its caret at the start of the data, its
+  // anchor `length` characters on, in `text`. Every other key and every
+  // mouse press forget it.
+  struct HomeSelection {
+    std::string text;
+    int length = 0;
+  };
+  HomeSelection home_selection_;
+  // Where the selection's anchor stands: at its end when Shift-Home made it,
+  // else at its start (a selection made from the keyboard or the mouse has
+  // its caret at the right otherwise).
+  int SelectionAnchor(const HomeSelection& home) const;
+  void HomeKey(const HomeSelection& home, int Shift);
+  void EndKey(const HomeSelection& home, int Shift);
 };
 
 }  // namespace lintok

@@ -178,17 +178,19 @@ int frmLintok::WalkSubsets(const std::string& text, int caret, int& subset) cons
   return shifted_from;
 }
 
-void frmLintok::SetCode(int& mode) {
+void frmLintok::SetCode(int& mode) { SetCodeAt(c_.BcText.SelStart(), mode); }
+
+void frmLintok::SetCodeAt(int position, int& mode) {
   bool pending = false;
   if (IsCode128()) {
     const int start = StartSubset();
-    if (c_.BcText.SelStart() == 0) mode = 1;
+    if (position == 0) mode = 1;
     if (mode == 1) {
       if (start != 0) s_.SubsetNo = start;
     } else if (mode == 0) {
       if (start != 0) s_.SubsetNo = start;
       const std::string text = c_.BcText.Text();
-      const int caret = std::min(c_.BcText.SelStart(), static_cast<int>(text.size()));
+      const int caret = std::clamp(position, 0, static_cast<int>(text.size()));
       pending = WalkSubsets(text, caret, s_.SubsetNo) != 0;
     }
   }
