@@ -155,6 +155,10 @@ int frmLintok::SelectionAnchor(const HomeSelection& home) const {
 }
 
 void frmLintok::HomeKey(const HomeSelection& home, int Shift) {
+  if ((Shift & kAltMask) != 0) {
+    RunSetCode(0);  // the box leaves the caret where it is
+    return;
+  }
   if ((Shift & kShiftMask) != 0) {
     // The box puts the caret at the start and keeps the anchor.
     const int anchor = SelectionAnchor(home);
@@ -165,6 +169,10 @@ void frmLintok::HomeKey(const HomeSelection& home, int Shift) {
 
 void frmLintok::EndKey(const HomeSelection& home, int Shift) {
   TextBox& box = c_.BcText;
+  if ((Shift & kAltMask) != 0) {
+    RunSetCode(0);  // the box leaves the caret where it is
+    return;
+  }
   if ((Shift & kShiftMask) == 0) {
     // The caret goes to the end before the subset is worked out there
     // (Ctrl-End too: the box puts the caret at the end all the same).
