@@ -187,10 +187,15 @@ TEST(SupplementaryList, SeekCodeFindsSubsetCommandsOfTheSubsetInForce) {
       {"C", "12[132 CODE C]", 3, 132, false},
       {"B", "A[134 CODE A]B[133 CODE B]", 11, 133, true},  // A after CODE A
       {"B", "A[131 SHIFT]xBC", 11, 134, true},             // the shift returned
-      {"B", "A[131 SHIFT]x[134 CODE A]", 10, 134, false},  // right behind a shifted character
-      {"A", "A[131 SHIFT]x[133 CODE B]", 10, 133, false},
-      {"X", "A[132 CODE C]", 2, 132, false},  // no start subset
-      {"B", "AB", 50, 132, true},             // beyond the text: walks what there is
+      {"B", "A[131 SHIFT]x[134 CODE A]", 10, 134, true},   // right behind a shifted character
+      {"A", "A[131 SHIFT]x[133 CODE B]", 10, 133, true},
+      {"B", "AB[131 SHIFT][134 FNC4]", 10, 134, false},  // shifted: FNC4 of subset A
+      {"A", "AB[131 SHIFT][133 FNC4]", 10, 133, false},  // FNC4 of subset B
+      {"B", "A[131 SHIFT][134 FNC4]", 9, 134, false},
+      {"B", "[131 SHIFT][134 FNC4]", 8, 134, false},      // the SHIFT first in the data
+      {"B", "AB[131 SHIFT][132 CODE C]", 10, 132, true},  // a real CODE C after the unit
+      {"X", "A[132 CODE C]", 2, 132, false},              // no start subset
+      {"B", "AB", 50, 132, true},                         // beyond the text: walks what there is
   };
   for (const auto& c : cases) {
     Workbench bench;

@@ -247,8 +247,11 @@ bool frmLintok::SeekCode(int pos, int code) const {
         break;
     }
   }
-  if (((subset == 1 && code == 133) || (subset == 2 && code == 134)) && pos > 8 &&
-      CharAt(text, pos - 8) == 131)
+  // The walk has already returned from a SHIFT entry (7 characters) that
+  // stands right before `pos`: the code there is the shifted one, FNC4 of
+  // the other subset.
+  if (((subset == 1 && code == 133) || (subset == 2 && code == 134)) &&
+      CharAt(text, pos - 7) == 131)
     return false;
   switch (subset) {
     case 1:
