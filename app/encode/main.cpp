@@ -196,6 +196,7 @@ int main(int argc, char** argv) {
 
 namespace {
 
+#ifdef LINTOK_ENCODE_DRAWING
 // True when the bars of `data` are not empty.
 bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
   char* bars = (row.DLLNo == 0 ? TTFBarA : TTFBarB)(row.Symbology, data.c_str());
@@ -204,6 +205,8 @@ bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
   SysFreeString(bars);
   return encodes;
 }
+
+#endif
 
 int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
          std::string_view data) {

@@ -8,7 +8,7 @@ namespace lintok {
 int Metafile::CreateFontIndirect(const LogFont& font) {
   const int object = next_object_++;
   live_.push_back(object);
-  records_.emplace_back(std::in_place_type<record::CreateFont>, object, font);
+  records_.emplace_back(std::in_place_type<record::CreateFont>, record::CreateFont{object, font});
   return object;
 }
 
@@ -16,7 +16,7 @@ void Metafile::DeleteObject(int object) {
   const auto found = std::find(live_.begin(), live_.end(), object);
   if (found == live_.end()) return;  // not ours, or deleted already
   live_.erase(found);
-  records_.emplace_back(std::in_place_type<record::Delete>, object);
+  records_.emplace_back(std::in_place_type<record::Delete>, record::Delete{object});
 }
 
 void Metafile::Play(const Metafile& other) {

@@ -56,23 +56,25 @@ using MetafileRecord =
 class Metafile {
  public:
   void SetTextAlign(std::uint16_t flags) {
-    records_.emplace_back(std::in_place_type<record::SetTextAlign>, flags);
+    records_.emplace_back(std::in_place_type<record::SetTextAlign>, record::SetTextAlign{flags});
   }
   void SelectStockObject(StockObject object) {
-    records_.emplace_back(std::in_place_type<record::SelectStock>, object);
+    records_.emplace_back(std::in_place_type<record::SelectStock>, record::SelectStock{object});
   }
   // The number of the new font object.
   int CreateFontIndirect(const LogFont& font);
   void SelectObject(int object) {
-    records_.emplace_back(std::in_place_type<record::Select>, object);
+    records_.emplace_back(std::in_place_type<record::Select>, record::Select{object});
   }
   void DeleteObject(int object);
-  void MoveTo(int x, int y) { records_.emplace_back(std::in_place_type<record::MoveTo>, x, y); }
+  void MoveTo(int x, int y) {
+    records_.emplace_back(std::in_place_type<record::MoveTo>, record::MoveTo{x, y});
+  }
   void TextOut(std::string_view bytes) {
-    records_.emplace_back(std::in_place_type<record::TextOut>, std::string(bytes));
+    records_.emplace_back(std::in_place_type<record::TextOut>, record::TextOut{std::string(bytes)});
   }
   void SetWindowExt(int cx, int cy) {
-    records_.emplace_back(std::in_place_type<record::SetWindowExt>, cx, cy);
+    records_.emplace_back(std::in_place_type<record::SetWindowExt>, record::SetWindowExt{cx, cy});
   }
   // Records every call of `other` here, its objects renumbered after ours;
   // objects it leaves undeleted are deleted at its end.
