@@ -142,6 +142,25 @@ TEST(SupplementaryList, LogisticDigitOfEanFourteenAndSscc) {
   EXPECT_EQ(bench.settings.LogisticDigit, 48) << "every other choice resets it";
 }
 
+TEST(SupplementaryList, ANewListOfLeadingDigitsStartsAtZero) {
+  // EAN-14 "5 - FIVE", then another symbology, then EAN-14 again: the list
+  // shows "0 - ZERO" and the barcode and the copy take "0".
+  for (int between : {11, 12, 0}) {
+    Workbench bench;
+    bench.Start(10);
+    bench.cmboExData.Choose(5);
+    ASSERT_EQ(bench.settings.LogisticDigit, 53);
+    bench.Choose(between, between == 12 ? 2 : -1);
+    bench.Choose(10);
+    EXPECT_EQ(bench.cmboExData.Text(), "0 - ZERO") << between;
+    EXPECT_EQ(bench.settings.LogisticDigit, 48) << between;
+    bench.Run("t:123456789012");
+    EXPECT_EQ(bench.encoders.calls.back().data, "0123456789012") << between;
+    bench.main->mnuCopy_Click();
+    EXPECT_EQ(bench.copies, std::vector<std::string>{"1234567890120"}) << between;
+  }
+}
+
 TEST(SupplementaryList, TakesNoTypingAndRefillsAnEmptyText) {
   Workbench bench;
   bench.Start(12, 2);

@@ -50,6 +50,9 @@ void frmLintok::AddSubsetB() { Fill(c_.cmboExData, kSubsetB, "129 - FNC3"); }
 void frmLintok::AddSubsetC() { Fill(c_.cmboExData, kSubsetC, "133 - CODE B"); }
 
 void frmLintok::AddLogVal() {
+  // A new list shows "0" first; the barcode takes the same digit until
+  // another is chosen.
+  s_.LogisticDigit = 48;
   if (s_.Symbology == 5) {
     Fill(c_.cmboExData, kPackagingIndicators, "0 - ZERO");
   } else {
