@@ -76,6 +76,18 @@ TEST(RemoveCodeLabels, KeepsCodeCharactersAndWhatWasTyped) {
        "A\x8c"
        "B"},  // a marker alone is an ordinary character
       {"[135 FNC1]", "\x87"},
+      // A code character before the next code character's entry is stray:
+      // it stays, and so does the text after it.
+      {"\x01"
+       "AB[9 HT]C",
+       "\x01"
+       "AB\x09"
+       "C"},
+      {"[131 SHIFT]\x84"
+       "12[135 FNC1]",
+       "\x83\x84"
+       "12\x87"},
+      {"\x01\x02[3 ETX]", "\x01\x02\x03"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Readable(RemoveCodeLabels(Data(c.readable), kCodeMark)), Readable(c.data))

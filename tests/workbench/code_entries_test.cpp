@@ -515,6 +515,77 @@ TEST(CodeEntries, SubsetCRefusesDigitsOnceTheSymbolIsLong) {
   EXPECT_LE(bench.settings.BarLength, 50) << "the last digit was typed below the limit";
 }
 
+// Text pasted into the box may hold code characters and markers that are not
+// entries. A code character begins an entry only when its marker comes
+// before any other code character; otherwise it is kept as it is, and so is
+// everything after it.
+TEST(CodeEntries, StrayCodeCharactersAndMarkersFromAPasteLoseNoText) {
+  const std::string stray =
+      "\x01"
+      "AB";
+  const struct {
+    const char* name;
+    int option;  // of "Code 128"; kAny for Extended Code 3 of 9
+    std::string pasted;
+    const char* script;
+    std::string data;
+    int caret;
+    int selection;
+    std::string encoded;  // what the encoder receives at the end
+  } cases[] = {
+      {"EntryAfterAStrayCodeCharacter", kAny, stray, "list:9", stray + Data("[9 HT]"), 7, 0,
+       stray + "\x09"},
+      {"DeleteOfAStrayCodeCharacter", kAny, stray, "list:9 caret:0 del", Data("AB[9 HT]"), 0, 0,
+       "AB\x09"},
+      {"RightOverAStrayCodeCharacter", kAny, stray, "list:9 caret:0 right", stray + Data("[9 HT]"),
+       1, 0, stray + "\x09"},
+      {"DragAfterAStrayCodeCharacter", kAny, stray + "CD", "list:9 drag:2-4",
+       stray + "CD" + Data("[9 HT]"), 2, 2, stray + "CD\x09"},
+      {"BackspaceAfterAStrayMarker", kAny, Data("A[9 HT]B") + "\x8c", "bs", Data("A[9 HT]B"), 6, 0,
+       "A\x09"
+       "B"},
+      {"LeftAfterAStrayMarker", kAny, Data("A[9 HT]B") + "\x8c", "left", Data("A[9 HT]B") + "\x8c",
+       6, 0,
+       "A\x09"
+       "B\x8c"},
+      {"Code128EntryAfterAStrayFunctionCode", kSubsetB,
+       "\x81"
+       "AB",
+       "list:135",
+       "\x81"
+       "AB" +
+           Data("[135 FNC1]"),
+       9, 0,
+       "\x81"
+       "AB\x87"},
+      {"Code128DeleteOfAStrayFunctionCode", kSubsetB,
+       "\x81"
+       "AB",
+       "list:135 caret:0 del", Data("AB[135 FNC1]"), 0, 0, "AB\x87"},
+      {"Code128BackspaceAfterAStrayMarker", kSubsetB, Data("A[135 FNC1]B") + "\x8c", "bs",
+       Data("A[135 FNC1]B"), 8, 0,
+       "A\x87"
+       "B"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    if (c.option == kAny) {
+      bench.Start(0, 2);
+    } else {
+      bench.Start(kCode128, c.option);
+    }
+    bench.BcText.Paste(c.pasted);
+    bench.Run(c.script);
+    EXPECT_EQ(Readable(bench.Text()), Readable(c.data));
+    EXPECT_EQ(bench.BcText.SelStart(), c.caret);
+    EXPECT_EQ(bench.BcText.SelLength(), c.selection);
+    ASSERT_FALSE(bench.encoders.calls.empty());
+    EXPECT_EQ(Readable(bench.encoders.calls.back().data), Readable(c.encoded));
+    EXPECT_TRUE(bench.MessageNumbers().empty());
+  }
+}
+
 TEST(CodeEntries, OnlyCodeCharactersReachTheEncoder) {
   Workbench bench;
   bench.Start(kCode128, kSubsetB);

@@ -56,8 +56,9 @@ std::string Readable(std::string_view bytes) {
   std::string out;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
-    const std::size_t mark = bytes.find(static_cast<char>(kCodeMark), i + 1);
-    if (IsCodeCharacter(c) && mark != std::string_view::npos) {
+    const int marker = EntryMarker(bytes, static_cast<int>(i) + 1, kCodeMark);
+    if (marker != 0) {
+      const auto mark = static_cast<std::size_t>(marker) - 1;
       out += "[" + std::to_string(c == 128 ? 0 : c) + " " +
              std::string(bytes.substr(i + 1, mark - i - 1)) + "]";
       i = mark;

@@ -4,8 +4,9 @@
 // follows the subset in force at the caret.
 //
 // Text that did not come from typing or from the list may hold stray code
-// characters or markers; every scan here stays inside the text, and where a
-// scan finds no end of an entry the character is treated as an ordinary one.
+// characters or markers; every scan here stays inside the text and pairs code
+// characters with markers through code_entry.h, so that what is not an entry
+// there is an ordinary character here too.
 #include <algorithm>
 
 #include "code_entry.h"
@@ -54,15 +55,12 @@ void frmLintok::LeftRule(int& KeyCode, int Shift) {
     p += n;
     box.SetSelStart(p);
   }
-  if (CharAt(text, p) == mark && EntryStartBefore(text, p) != 0) {
+  if (const int start = EntryStartBefore(text, p, mark); CharAt(text, p) == mark && start != 0) {
     KeyCode = 0;
-    int caret = EntryStartBefore(text, p) - 1;
-    if (CharAt(text, caret) == mark) {
-      const int before = EntryStartBefore(text, caret);
-      if (before != 0 && CharAt(text, before) == 131) caret = before - 1;
-    }
+    int caret = start - 1;
+    if (ShiftEntryEndsAt(text, caret, mark)) caret -= 7;
     box.SetSelStart(caret);
-  } else if (p >= 8 && CharAt(text, p - 1) == mark && CharAt(text, p - 7) == 131) {
+  } else if (p >= 8 && ShiftEntryEndsAt(text, p - 1, mark)) {
     KeyCode = 0;
     box.SetSelStart(p - 8);
   }
@@ -89,8 +87,8 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
   if ((Shift & kShiftMask) != 0 && p + n < length) {
     const int next = p + n + 1;
     const unsigned char c = CharAt(text, next);
-    const int marker = MarkerAfter(text, next, mark);
-    if (IsCodeCharacter(c) && c != 131 && marker != 0) {
+    const int marker = EntryMarker(text, next, mark);
+    if (c != 131 && marker != 0) {
       box.SetSelLength(marker - 1 - p);
     } else if (c == 131 && marker != 0) {
       box.SetSelLength(ShiftedUnitEnd(text, marker, mark) - 1 - p);
@@ -100,8 +98,8 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
   }
   if (p + n < length) {
     const unsigned char c = CharAt(text, p + 1);
-    const int marker = MarkerAfter(text, p + 1, mark);
-    if (IsCodeCharacter(c) && c != 131 && marker != 0) {
+    const int marker = EntryMarker(text, p + 1, mark);
+    if (c != 131 && marker != 0) {
       box.SetSelStart(marker - 1);
     } else if (c == 131 && marker != 0) {
       KeyCode = 0;
@@ -136,8 +134,8 @@ void frmLintok::DeleteRule(int& KeyCode) {
       return;
     }
     const unsigned char c = CharAt(text, p + 1);
-    const int marker = MarkerAfter(text, p + 1, mark);
-    if (IsCodeCharacter(c) && marker != 0) {
+    const int marker = EntryMarker(text, p + 1, mark);
+    if (marker != 0) {
       KeyCode = 0;
       if (c == 131) {
         const bool shifted = s_.SubsetNo == 1 || s_.SubsetNo == 2;
@@ -159,7 +157,7 @@ void frmLintok::DeleteRule(int& KeyCode) {
   bool protected_found = false;
   while (i <= end) {
     const unsigned char c = CharAt(text, i);
-    const int marker = IsCodeCharacter(c) ? MarkerAfter(text, i, mark) : 0;
+    const int marker = EntryMarker(text, i, mark);
     if (c == 131 && marker != 0) {
       i = ShiftedUnitEnd(text, marker, mark) + 1;
     } else if (c >= 132 && c <= 134 && own_subset_command(c)) {
@@ -276,8 +274,8 @@ void frmLintok::Code128Backspace() {
         }
       }
       DeleteRun(text, q - n + 1, q, q - n);
-    } else if (CharAt(text, q) == mark && EntryStartBefore(text, q) != 0) {
-      const int start = EntryStartBefore(text, q);
+    } else if (CharAt(text, q) == mark && EntryStartBefore(text, q, mark) != 0) {
+      const int start = EntryStartBefore(text, q, mark);
       const unsigned char c = CharAt(text, start);
       if (IsCommandRange(c) && SeekCode(start, c) && q != length) {
         ShowMessage(3);
@@ -321,14 +319,10 @@ void frmLintok::ExtendedBackspace() {
     DeleteRun(text, q - n + 1, q, q - n);
     return;
   }
-  if (CharAt(text, q) == Mark()) {
-    for (int i = q - 1; i >= 1; --i) {
-      const unsigned char c = CharAt(text, i);
-      if ((c >= 1 && c <= 31) || c == 128) {
-        DeleteRun(text, i, q, i - 1);
-        return;
-      }
-    }
+  if (const int start = EntryStartBefore(text, q, Mark());
+      CharAt(text, q) == Mark() && start != 0) {
+    DeleteRun(text, start, q, start - 1);
+    return;
   }
   DeleteRun(text, q, q, q - 1);
 }
@@ -352,15 +346,15 @@ void frmLintok::BcText_MouseDown(int, int, float, float) {
   }
   const int m = CharAt(text, p) == mark ? p : MarkerAfter(text, p, mark);
   if (m == 0 || m == p) {
-    if (p >= 7 && CharAt(text, p - 6) == 131) box.SetSelStart(p - 7);
-  } else if (const int i = EntryStartBefore(text, m); i != 0 && i <= p) {
+    if (ShiftEntryEndsAt(text, p, mark)) box.SetSelStart(p - 7);
+  } else if (const int i = EntryStartBefore(text, m, mark); i != 0 && i <= p) {
     int caret;
     if (CharAt(text, i) == 131) {
       caret = i - 1;
     } else {
       caret = 2 * p >= i + m ? m : i - 1;
     }
-    if (caret > 6 && CharAt(text, caret - 6) == 131) caret -= 7;
+    if (ShiftEntryEndsAt(text, caret, mark)) caret -= 7;
     box.SetSelStart(caret);
   }
   RunSetCode(0);
@@ -386,9 +380,8 @@ void frmLintok::BcText_MouseUp(int, int, float, float) {
   // before the entry.
   int start = p;
   for (int j = p; j >= 1; --j) {
-    const unsigned char c = CharAt(text, j);
-    if (c == mark) break;
-    if (IsCodeCharacter(c)) {
+    if (CharAt(text, j) == mark) break;
+    if (EntryMarker(text, j, mark) != 0) {
       start = j - 1;
       break;
     }
@@ -400,7 +393,7 @@ void frmLintok::BcText_MouseUp(int, int, float, float) {
   bool inside = false;
   for (int j = start < 1 ? 1 : start; j <= length; ++j) {
     const unsigned char c = CharAt(text, j);
-    if (IsCodeCharacter(c)) {
+    if (EntryMarker(text, j, mark) != 0) {
       inside = true;
       last_code = c;
     } else if (c == mark) {
@@ -416,7 +409,7 @@ void frmLintok::BcText_MouseUp(int, int, float, float) {
   // takes in the SHIFT entry, whichever way the selection was dragged.
   if (last_code == 131 && CharAt(text, end) == mark && end < length)
     end = ShiftedUnitEnd(text, end, mark);
-  if (start >= 7 && CharAt(text, start - 6) == 131) start -= 7;
+  if (ShiftEntryEndsAt(text, start, mark)) start -= 7;
   box.SetSelStart(start);
   box.SetSelLength(end - start);
   RunSetCode(0);

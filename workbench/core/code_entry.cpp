@@ -9,19 +9,37 @@ int MarkerAfter(std::string_view text, int index, unsigned char mark) {
   return 0;
 }
 
-int EntryStartBefore(std::string_view text, int marker_index) {
+int EntryMarker(std::string_view text, int index, unsigned char mark) {
+  if (!IsCodeCharacter(CharAt(text, index))) return 0;
   const int length = static_cast<int>(text.size());
-  for (int i = (marker_index > length + 1 ? length + 1 : marker_index) - 1; i >= 1; --i)
-    if (IsCodeCharacter(CharAt(text, i))) return i;
+  for (int i = index + 1; i <= length; ++i) {
+    const unsigned char c = CharAt(text, i);
+    if (c == mark) return i;
+    if (IsCodeCharacter(c)) return 0;
+  }
   return 0;
+}
+
+int EntryStartBefore(std::string_view text, int marker_index, unsigned char mark) {
+  const int length = static_cast<int>(text.size());
+  for (int i = (marker_index > length + 1 ? length + 1 : marker_index) - 1; i >= 1; --i) {
+    const unsigned char c = CharAt(text, i);
+    if (IsCodeCharacter(c)) return i;
+    if (c == mark) return 0;
+  }
+  return 0;
+}
+
+bool ShiftEntryEndsAt(std::string_view text, int marker_index, unsigned char mark) {
+  return marker_index >= 7 && CharAt(text, marker_index) == mark &&
+         CharAt(text, marker_index - 6) == 131 &&
+         EntryStartBefore(text, marker_index, mark) == marker_index - 6;
 }
 
 int ShiftedUnitEnd(std::string_view text, int shift_marker_index, unsigned char mark) {
   const int length = static_cast<int>(text.size());
   if (shift_marker_index >= length) return length;
-  const unsigned char next = CharAt(text, shift_marker_index + 1);
-  if (next >= 32 && next <= 127) return shift_marker_index + 1;
-  const int marker = MarkerAfter(text, shift_marker_index + 1, mark);
+  const int marker = EntryMarker(text, shift_marker_index + 1, mark);
   return marker != 0 ? marker : shift_marker_index + 1;
 }
 
@@ -48,11 +66,9 @@ std::string RemoveCodeLabels(std::string_view text, unsigned char mark) {
   data.reserve(text.size());
   const std::size_t length = text.size();
   for (std::size_t i = 0; i < length; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    data += static_cast<char>(c);
-    if (!IsCodeCharacter(c)) continue;
-    const std::size_t marker = text.find(static_cast<char>(mark), i + 1);
-    if (marker != std::string_view::npos) i = marker;
+    data += text[i];
+    const int marker = EntryMarker(text, static_cast<int>(i) + 1, mark);
+    if (marker != 0) i = static_cast<std::size_t>(marker) - 1;
   }
   return data;
 }

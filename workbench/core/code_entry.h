@@ -2,6 +2,13 @@
 // or 128-135 for NUL and the Code 128 function and subset codes), a readable
 // label, and the marker character. Only the code character reaches an encoder.
 //
+// Text that reached the box another way (a paste) may hold code characters
+// and markers that are not entries. A code character begins an entry only
+// when the next marker comes before any further code character; a marker
+// ends one only when scanning back from it reaches a code character before
+// any other marker. Anything else is an ordinary character: it is kept, and
+// every scan goes on with the character after it.
+//
 // Positions here are 1-based indices into the text, 0 for "none".
 #pragma once
 
@@ -23,9 +30,16 @@ inline unsigned char CharAt(std::string_view text, int index) {
 // The first marker after `index`, or 0.
 int MarkerAfter(std::string_view text, int index, unsigned char mark);
 
-// Scanning back from the marker at `marker_index`: the nearest code character
-// before it, or 0.
-int EntryStartBefore(std::string_view text, int marker_index);
+// The marker of the entry that begins at `index`, or 0 when the character
+// there begins none (it is not a code character, or a stray one).
+int EntryMarker(std::string_view text, int index, unsigned char mark);
+
+// Scanning back from the marker at `marker_index`: the code character of the
+// entry it ends, or 0 (no code character before it, or another marker first).
+int EntryStartBefore(std::string_view text, int marker_index, unsigned char mark);
+
+// True when a SHIFT entry ends with the marker at `marker_index`.
+bool ShiftEntryEndsAt(std::string_view text, int marker_index, unsigned char mark);
 
 // Last index of the unit a SHIFT entry shifts, given the index of the SHIFT
 // entry's marker: the one character after it, or the whole code entry after
@@ -40,9 +54,9 @@ std::string CodeEntryOf(int code, std::string_view list_entry, unsigned char mar
 // gives 131), read as far as they are digits.
 int ListEntryNumber(std::string_view list_entry);
 
-// The data for an encoder: every code character kept, its label and marker
-// dropped. A code character with no marker after it is kept and the walk
-// goes on with the next character.
+// The data for an encoder: every code character kept, the label and marker
+// of its entry dropped. A code character that begins no entry is kept and the
+// walk goes on with the next character.
 std::string RemoveCodeLabels(std::string_view text, unsigned char mark);
 
 }  // namespace lintok
