@@ -63,7 +63,8 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
 // A font whose character cell is `font.height` pixels high. The map holds
 // these under the face's name behind a zero byte, which no family name has.
 const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
-  const auto key = std::make_pair(std::string(1, '\0') + font.face, static_cast<double>(font.height));
+  const auto key =
+      std::make_pair(std::string(1, '\0') + font.face, static_cast<double>(font.height));
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
     QRawFont raw;
