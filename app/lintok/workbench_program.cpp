@@ -1,9 +1,11 @@
 #include "workbench_program.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
 
 #include "application_fonts.h"
 #include "paint_trace.h"
+#include "program_trace.h"
 
 namespace lintok {
 
@@ -11,13 +13,67 @@ WorkbenchProgram::WorkbenchProgram(Settings& settings, ProgramPaths paths)
     : settings_(settings), paths_(std::move(paths)) {}
 
 WorkbenchProgram::~WorkbenchProgram() {
+  // No hot key is reported once the forms start to go.
+  hook_.reset();
+  grab_.reset();
   // The forms let go of their controls before the widgets go.
   lintok_.reset();
   barcode_.reset();
 }
 
-void WorkbenchProgram::GetPrinterMetrics() {
-  if (printer_ != nullptr) printer_->GetPrinterMetrics();
+void WorkbenchProgram::GetPrinterMetrics() { printer_.GetPrinterMetrics(); }
+
+void WorkbenchProgram::TracedCopy::ClipCopy(const std::string& data) {
+  TraceMark("copy");
+  try {
+    output_.ClipCopy(data);
+  } catch (...) {  // a copy that fails leaves the program as it was
+  }
+  TraceMark("copied");
+}
+
+void WorkbenchProgram::LoadOutput() {
+  const CopyMenus menus{main_->mnuTimg(),
+                        main_->mnuBmp(),
+                        main_->mnuMeta(),
+                        main_->mnuHrc(),
+                        main_->mnuLoc(),
+                        main_->mnuDispChksum(),
+                        {&main_->mnuHotKey(0), &main_->mnuHotKey(1), &main_->mnuHotKey(2)}};
+  output_ = MakeClipboardOutput(
+      ClipboardOutputParts{settings_, menus, main_->RichBar(), *encoders_, &printer_});
+  copy_ = std::make_unique<TracedCopy>(*output_);
+}
+
+bool WorkbenchProgram::HotKeyPressed(int key_code) {
+  if (!output_ || !main_) return false;
+  // In the workbench's own windows Alt with A, B or C are their menus' and
+  // buttons' keys (About, Barcode, Cancel): the key goes on to them.
+  if (QGuiApplication::focusWindow() != nullptr) return false;
+  HotKeyHandler& handler = output_->HotKey();
+  // A delivery runs or waits to run: the key goes on to the focused program.
+  if (handler.HotKeyBusy) return false;
+  if (key_code < 65 || key_code > 67) return true;
+  // The other two combinations are taken and otherwise ignored.
+  if (!main_->mnuHotKey(key_code - 65).Checked()) return true;
+  TraceMark("hotkey");
+  // Busy from now on: the clipboard is read and the barcode copied once the
+  // keyboard has been let go.
+  handler.HotKeyBusy = true;
+  QTimer::singleShot(0, main_.get(), [this, key_code] { DeliverHotKey(key_code); });
+  return true;
+}
+
+void WorkbenchProgram::DeliverHotKey(int key_code) {
+  HotKeyHandler& handler = output_->HotKey();
+  handler.HotKeyBusy = false;
+  try {
+    // Decides once more (the choice may have changed in between) and delivers.
+    handler.KeyDown(key_code);
+  } catch (...) {  // the clipboard stays as it was
+    handler.HotKeyBusy = false;
+  }
+  TraceMark("hotkey-copied");
 }
 
 void WorkbenchProgram::LoadMainWindow() {
@@ -32,7 +88,7 @@ void WorkbenchProgram::LoadMainWindow() {
   about_maker_window_ = std::make_unique<AboutWindow>(main_.get(), "frmAbout2");
   dialog_window_ = std::make_unique<BarcodeDialog>(main_.get());
   keys_ = std::make_unique<MenuKeySender>(main_->Menus(), [this] { help_key_->ShowHelp(); });
-  copy_ = std::make_unique<FontImageCopy>(main_->mnuTimg(), main_->RichBar());
+  LoadOutput();
 
   warning_ = std::make_unique<frmWarning>(settings_, *warning_window_, warning_window_->Message(),
                                           warning_window_->cmdOk());
@@ -62,6 +118,14 @@ void WorkbenchProgram::LoadMainWindow() {
 
   PaintTrace::Install(main_->BcText(), main_->Picture1());
   lintok_->Form_Load();
+
+  // The hot key, as long as the main window exists, on a desktop's display
+  // (not for an off-screen run).
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+    grab_ = std::make_unique<HotKeyGrab>([this](int key_code) { return HotKeyPressed(key_code); });
+    hook_ = std::make_unique<HotKeyEventLoopHook>(*grab_);
+  }
 }
 
 void WorkbenchProgram::LoadSelectionDialog() {

@@ -1,6 +1,7 @@
 // The workbench program: the start-up steps that create the windows over Qt
 // widgets, connect them to the workbench's forms and services, load them and
-// show the main window.
+// show the main window. The output side belongs to it too: the default
+// printer's metrics, the clipboard copies and the system-wide hot key.
 #pragma once
 
 #include <QObject>
@@ -8,8 +9,9 @@
 
 #include "about_window.h"
 #include "barcode_dialog.h"
+#include "clipboard_output.h"
+#include "cups_printer.h"
 #include "encoder_loader.h"
-#include "font_image_copy.h"
 #include "fontconfig_families.h"
 #include "frm_about.h"
 #include "frm_barcode.h"
@@ -17,10 +19,11 @@
 #include "frm_warning.h"
 #include "help_key.h"
 #include "help_window.h"
+#include "hot_key_event_loop.h"
+#include "hot_key_grab.h"
 #include "main_window.h"
 #include "menu_key_sender.h"
 #include "program_paths.h"
-#include "services/printer_metrics.h"
 #include "startup.h"
 #include "warning_window.h"
 
@@ -30,9 +33,6 @@ class WorkbenchProgram final : public StartupSteps, public ProgramControl {
  public:
   WorkbenchProgram(Settings& settings, ProgramPaths paths);
   ~WorkbenchProgram() override;
-
-  // The printer side, when there is one.
-  void SetPrinterMetrics(PrinterMetrics* metrics) { printer_ = metrics; }
 
   void GetPrinterMetrics() override;
   void LoadMainWindow() override;
@@ -44,11 +44,35 @@ class WorkbenchProgram final : public StartupSteps, public ProgramControl {
 
   MainWindow* Main() { return main_.get(); }
   BarcodeDialog* Dialog() { return dialog_window_.get(); }
+  // The copies and the hot key, once the main window is loaded.
+  ClipboardOutput* Output() { return output_.get(); }
+  // The key grab; none when the program does not show its windows on a
+  // desktop (an off-screen run).
+  const HotKeyGrab* HotKeys() const { return grab_.get(); }
 
  private:
+  // File › Copy, traced for the performance scripts.
+  class TracedCopy final : public CopyOutput {
+   public:
+    explicit TracedCopy(ClipboardOutput& output) : output_(output) {}
+    void ClipCopy(const std::string& data) override;
+    void FreeMetafile() override { output_.FreeMetafile(); }
+
+   private:
+    ClipboardOutput& output_;
+  };
+
+  void LoadOutput();
+  // The key grab's report of Alt with A, B or C: whether the keystroke is
+  // taken. A delivery is queued for the chosen key.
+  bool HotKeyPressed(int key_code);
+  void DeliverHotKey(int key_code);
+
   Settings& settings_;
   ProgramPaths paths_;
-  PrinterMetrics* printer_ = nullptr;
+  CupsDefaultPrinter default_printer_;
+  // Read at start-up and again before every copy.
+  GetPrinterMetricsFrom printer_{default_printer_};
   std::unique_ptr<LoadedEncoders> encoders_;
   std::unique_ptr<HelpWindow> help_;
   std::unique_ptr<HelpKey> help_key_;
@@ -58,7 +82,10 @@ class WorkbenchProgram final : public StartupSteps, public ProgramControl {
   std::unique_ptr<AboutWindow> about_maker_window_;
   std::unique_ptr<BarcodeDialog> dialog_window_;
   std::unique_ptr<MenuKeySender> keys_;
-  std::unique_ptr<FontImageCopy> copy_;
+  std::unique_ptr<ClipboardOutput> output_;
+  std::unique_ptr<TracedCopy> copy_;
+  std::unique_ptr<HotKeyGrab> grab_;
+  std::unique_ptr<HotKeyEventLoopHook> hook_;
   FontconfigFamilies fonts_;
   std::unique_ptr<frmWarning> warning_;
   std::unique_ptr<frmAbout> about_program_;
