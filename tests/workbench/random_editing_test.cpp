@@ -81,6 +81,73 @@ std::string CheckWellFormed(const std::string& text, int start, int end) {
   return data;
 }
 
+// The subset SetCode works out for a caret at `caret`: the start subset,
+// then the subset commands and SHIFT entries before the caret. `pending`
+// tells whether a SHIFT entry ends right at the caret.
+int SubsetAt(const std::string& text, int caret, const std::string& letter, bool& pending) {
+  int subset = letter == "A" ? 1 : letter == "B" ? 2 : letter == "C" ? 3 : 0;
+  int back = 0;  // the subset a SHIFT returns to
+  for (int k = 1; k <= caret; ++k) {
+    const unsigned char c = CharAt(text, k);
+    if (c == kCodeMark && back != 0) {
+      if (k < caret) {
+        subset = back;
+        back = 0;
+        ++k;  // the shifted character or the code of the shifted entry
+      }
+      continue;
+    }
+    if (c == 131 && (subset == 1 || subset == 2)) {
+      back = subset;
+      subset = 3 - subset;
+    } else if (c == 132 && subset != 3) {
+      subset = 3;
+    } else if (c == 133 && subset != 2) {
+      subset = 2;
+    } else if (c == 134 && subset != 1) {
+      subset = 1;
+    }
+  }
+  pending = back != 0;
+  return subset;
+}
+
+// Code 128: the subset in force is the one at the caret, the list is that
+// subset's, and every SHIFT entry has what it shifts after it unless its
+// shift is still pending.
+void CheckSubsets(const Workbench& bench) {
+  const std::string text = bench.Text();
+  const Settings& s = bench.settings;
+  const bool shift_pending = s.ShiftFromA || s.ShiftFromB;
+  if (!shift_pending) {
+    bool pending = false;
+    const int start = bench.BcText.SelStart();
+    EXPECT_EQ(s.SubsetNo, SubsetAt(text, start, s.SubsetLetter, pending))
+        << "caret " << start << " in " << Readable(text) << " from " << s.SubsetLetter;
+    EXPECT_FALSE(pending) << "the selection starts right after a SHIFT entry at " << start << " in "
+                          << Readable(text);
+  }
+  const struct {
+    int count;
+    int index;
+    const char* entry;
+  } lists[] = {{39, 36, "133 - CODE B"}, {7, 4, "133 - FNC4"}, {3, 0, "133 - CODE B"}};
+  ASSERT_GE(s.SubsetNo, 1);
+  ASSERT_LE(s.SubsetNo, 3);
+  const auto& list = lists[s.SubsetNo - 1];
+  EXPECT_EQ(bench.cmboExData.ListCount(), list.count) << "subset " << s.SubsetNo;
+  EXPECT_EQ(bench.cmboExData.List(list.index), list.entry) << "subset " << s.SubsetNo;
+  const int length = static_cast<int>(text.size());
+  for (int i = 1; i <= length; ++i) {
+    const int marker = EntryMarker(text, i, kCodeMark);
+    if (CharAt(text, i) != 131 || marker == 0) continue;
+    if (marker == length) {
+      EXPECT_TRUE(shift_pending && bench.main->ShiftPos == length)
+          << "SHIFT entry without what it shifts in " << Readable(text);
+    }
+  }
+}
+
 class RandomEditing : public ::testing::TestWithParam<Row> {};
 
 TEST_P(RandomEditing, EveryEventKeepsTheDataWellFormed) {
@@ -90,7 +157,8 @@ TEST_P(RandomEditing, EveryEventKeepsTheDataWellFormed) {
   if (const char* wanted = std::getenv("LINTOK_RANDOM_SEQUENCES")) sequences = std::atoi(wanted);
   static constexpr int kKeys[] = {vk::kLeft, vk::kRight, vk::kHome,   vk::kEnd,
                                   vk::kUp,   vk::kDown,  vk::kInsert, vk::kDelete};
-  static constexpr int kShifts[] = {0, 0, 0, kShiftMask, kCtrlMask, kShiftMask | kCtrlMask};
+  static constexpr int kShifts[] = {
+      0, 0, 0, kShiftMask, kCtrlMask, kShiftMask | kCtrlMask, kAltMask, kShiftMask | kAltMask};
   for (int sequence = 0; sequence < sequences; ++sequence) {
     std::mt19937 random(static_cast<unsigned>(sequence * 7919 + row.position * 31 + row.option));
     auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -116,7 +184,7 @@ TEST_P(RandomEditing, EveryEventKeepsTheDataWellFormed) {
         case 4:
         case 5: {
           const int key = kKeys[pick(8)];
-          const int shift = kShifts[pick(6)];
+          const int shift = kShifts[pick(8)];
           bench.BcText.Key(key, shift, 0);
           action = "key " + std::to_string(key) + "/" + std::to_string(shift);
           break;
@@ -166,6 +234,7 @@ TEST_P(RandomEditing, EveryEventKeepsTheDataWellFormed) {
         EXPECT_EQ(end, start);
         EXPECT_EQ(CharAt(text, bench.main->ShiftPos - 6), 131);
       }
+      if (row.position == 12) CheckSubsets(bench);
       if (::testing::Test::HasFailure()) return;
     }
   }

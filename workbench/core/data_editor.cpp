@@ -1,7 +1,5 @@
 // Typing into the data box: the key filters of every symbology, the key-down
 // rule for data without code entries, and the redraw after each change.
-#include <utility>
-
 #include "controls/keys.h"
 #include "frm_lintok.h"
 
@@ -146,33 +144,26 @@ void frmLintok::BcText_Change() {
   }
 }
 
-int frmLintok::SelectionAnchor(const HomeSelection& home) const {
+int frmLintok::SelectionAnchor() const {
   const TextBox& box = c_.BcText;
   const int p = box.SelStart();
   const int n = box.SelLength();
+  const HomeSelection& home = home_selection_;
   if (home.length > 0 && p == 0 && n == home.length && box.Text() == home.text) return n;
   return p;
 }
 
-void frmLintok::HomeKey(const HomeSelection& home, int Shift) {
-  if ((Shift & kAltMask) != 0) {
-    RunSetCode(0);  // the box leaves the caret where it is
-    return;
-  }
+void frmLintok::HomeKey(int Shift) {
   if ((Shift & kShiftMask) != 0) {
     // The box puts the caret at the start and keeps the anchor.
-    const int anchor = SelectionAnchor(home);
-    if (anchor > 0) home_selection_ = {c_.BcText.Text(), anchor};
+    const int anchor = SelectionAnchor();
+    home_selection_ = anchor > 0 ? HomeSelection{c_.BcText.Text(), anchor} : HomeSelection{};
   }
   RunSetCode(1);
 }
 
-void frmLintok::EndKey(const HomeSelection& home, int Shift) {
+void frmLintok::EndKey(int Shift) {
   TextBox& box = c_.BcText;
-  if ((Shift & kAltMask) != 0) {
-    RunSetCode(0);  // the box leaves the caret where it is
-    return;
-  }
   if ((Shift & kShiftMask) == 0) {
     // The caret goes to the end before the subset is worked out there
     // (Ctrl-End too: the box puts the caret at the end all the same).
@@ -183,11 +174,10 @@ void frmLintok::EndKey(const HomeSelection& home, int Shift) {
   // The box moves the caret to the end and keeps the anchor, where the
   // selection then starts (or the caret stands, when the anchor is the end).
   int mode = 0;
-  SetCodeAt(SelectionAnchor(home), mode);
+  SetCodeAt(SelectionAnchor(), mode);
 }
 
 void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
-  const HomeSelection home = std::exchange(home_selection_, {});
   if (!s_.ExtendedSet) {
     if (KeyCode == vk::kUp || KeyCode == vk::kDown || KeyCode == vk::kInsert ||
         KeyCode == vk::kNumpad0)
@@ -213,12 +203,15 @@ void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
     }
     return;
   }
+  // A key held with Alt moves nothing in the box, and the rules that go with
+  // the box's moves leave the caret and its subset as they are too.
+  const bool moves = (Shift & kAltMask) == 0;
   switch (KeyCode) {
     case vk::kEnd:
-      EndKey(home, Shift);
+      if (moves) EndKey(Shift);
       break;
     case vk::kHome:
-      HomeKey(home, Shift);
+      if (moves) HomeKey(Shift);
       break;
     case vk::kUp:
     case vk::kDown:
@@ -227,10 +220,10 @@ void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
       KeyCode = 0;
       break;
     case vk::kLeft:
-      LeftRule(KeyCode, Shift);
+      if (moves) LeftRule(KeyCode, Shift);
       break;
     case vk::kRight:
-      RightRule(KeyCode, Shift);
+      if (moves) RightRule(KeyCode, Shift);
       break;
     case vk::kDelete:
     case vk::kDecimal:
@@ -239,6 +232,13 @@ void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {
     default:
       break;
   }
+  // A key left to the box that moves the caret or selects (Ctrl with a key
+  // may select all) leaves no selection that Shift-Home made, other than the
+  // one Shift-Home has just made.
+  const bool box_moves = KeyCode == vk::kEnd || KeyCode == vk::kLeft || KeyCode == vk::kRight ||
+                         KeyCode == vk::kUp || KeyCode == vk::kDown || KeyCode == vk::kDelete ||
+                         ((Shift & kCtrlMask) != 0 && KeyCode != vk::kHome);
+  if (KeyCode != 0 && moves && box_moves) home_selection_ = {};
 }
 
 }  // namespace lintok

@@ -195,8 +195,8 @@ class frmLintok {
   ListEvents list_events_{*this};
   bool unloaded_ = false;
   // The selection Shift-Home left: its caret at the start of the data, its
-  // anchor `length` characters on, in `text`. Every other key and every
-  // mouse press forget it.
+  // anchor `length` characters on, in `text`. It holds while the box shows
+  // that selection of that text and no key or mouse press has moved it.
   struct HomeSelection {
     std::string text;
     int length = 0;
@@ -205,9 +205,9 @@ class frmLintok {
   // Where the selection's anchor stands: at its end when Shift-Home made it,
   // else at its start (a selection made from the keyboard or the mouse has
   // its caret at the right otherwise).
-  int SelectionAnchor(const HomeSelection& home) const;
-  void HomeKey(const HomeSelection& home, int Shift);
-  void EndKey(const HomeSelection& home, int Shift);
+  int SelectionAnchor() const;
+  void HomeKey(int Shift);
+  void EndKey(int Shift);
 };
 
 }  // namespace lintok
