@@ -618,6 +618,54 @@ TEST(CodeEntries, StrayCodeCharactersAndMarkersFromAPasteLoseNoText) {
   }
 }
 
+// The length limit by subset: a symbol of `bar_length` characters, one more
+// character typed. Subset C refuses above 50, A and B from 52 on, and any key
+// but Backspace is refused above 51.
+TEST(CodeEntries, LengthLimitOfEachSubset) {
+  const struct {
+    int option;
+    int bar_length;
+    bool accepted;
+  } cases[] = {
+      {kSubsetC, 49, true},  {kSubsetC, 50, true},  {kSubsetC, 51, false}, {kSubsetC, 52, false},
+      {kSubsetB, 50, true},  {kSubsetB, 51, true},  {kSubsetB, 52, false}, {kSubsetA, 51, true},
+      {kSubsetA, 52, false}, {kSubsetA, 53, false},
+  };
+  for (const auto& c : cases) {
+    Workbench bench;
+    bench.Start(kCode128, c.option);
+    bench.Run("t:12");
+    bench.settings.BarLength = c.bar_length;
+    bench.Run("t:3");
+    EXPECT_EQ(bench.Text(), c.accepted ? "123" : "12") << c.option << " at " << c.bar_length;
+    EXPECT_EQ(bench.MessageNumbers(), c.accepted ? std::vector<int>{} : std::vector<int>{4})
+        << c.option << " at " << c.bar_length;
+  }
+}
+
+// A SHIFT entry in subset C shifts nothing: Delete there removes it alone.
+// In subsets A and B it goes with what it shifts.
+TEST(CodeEntries, DeleteOfAShiftEntryBySubset) {
+  const struct {
+    int option;
+    const char* pasted;
+    const char* data;
+  } cases[] = {
+      {kSubsetC, "12[131 SHIFT]34", "1234"},
+      {kSubsetB, "12[131 SHIFT]34", "124"},
+      {kSubsetA, "12[131 SHIFT][9 HT]34", "1234"},
+  };
+  for (const auto& c : cases) {
+    Workbench bench;
+    bench.Start(kCode128, c.option);
+    bench.BcText.Paste(Data(c.pasted));
+    bench.Run("click:2 del");
+    EXPECT_EQ(Readable(bench.Text()), Readable(Data(c.data))) << c.pasted;
+    EXPECT_EQ(bench.BcText.SelStart(), 2) << c.pasted;
+    EXPECT_TRUE(bench.MessageNumbers().empty()) << c.pasted;
+  }
+}
+
 TEST(CodeEntries, OnlyCodeCharactersReachTheEncoder) {
   Workbench bench;
   bench.Start(kCode128, kSubsetB);

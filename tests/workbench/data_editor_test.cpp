@@ -65,6 +65,53 @@ TEST(DataEditor, KeyFiltersBySymbology) {
   }
 }
 
+// Up, Down, Insert and the keypad's 0 are discarded at key down, each on its
+// own: with the caret inside the data the box would move it for Up and Down,
+// and the key code itself must come back as 0.
+TEST(DataEditor, KeyDownDiscardsUpDownInsertAndKeypadZeroEachAlone) {
+  const struct {
+    const char* name;
+    int position, option;
+    const char* script;
+    const char* data;
+    int caret;
+  } cases[] = {
+      {"Code39Up", 0, -1, "t:ABC caret:2 up", "ABC", 2},
+      {"Code39Down", 0, -1, "t:ABC caret:2 down", "ABC", 2},
+      {"Code39ShiftUp", 0, -1, "t:ABC caret:2 S-up", "ABC", 2},
+      {"Code39Insert", 0, -1, "t:ABC caret:2 ins", "ABC", 2},
+      {"Code39KeypadZeroTypesItsCharacter", 0, -1, "t:ABC caret:2 kp0", "AB0C", 3},
+      {"Code128Up", 12, 2, "t:ABC click:2 up", "ABC", 2},
+      {"Code128Down", 12, 2, "t:ABC click:2 down", "ABC", 2},
+      {"Code128Insert", 12, 2, "t:ABC click:2 ins", "ABC", 2},
+      {"FullAsciiDown", 0, 2, "t:ABC click:2 S-down", "ABC", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    bench.Start(c.position, c.option);
+    bench.Run(c.script);
+    EXPECT_EQ(bench.Text(), c.data);
+    EXPECT_EQ(bench.BcText.SelStart(), c.caret);
+    EXPECT_EQ(bench.BcText.SelLength(), 0);
+  }
+  for (int position : {0, 12}) {
+    Workbench bench;
+    bench.Start(position, position == 12 ? 2 : -1);
+    bench.Run("t:ABC caret:2");
+    for (int key : {vk::kUp, vk::kDown, vk::kInsert, vk::kNumpad0}) {
+      for (int shift : {0, kShiftMask, kCtrlMask}) {
+        int code = key;
+        bench.main->BcText_KeyDown(code, shift);
+        EXPECT_EQ(code, 0) << "key " << key << " shift " << shift << " position " << position;
+      }
+    }
+    int left = vk::kLeft;
+    bench.main->BcText_KeyDown(left, 0);
+    EXPECT_EQ(left, vk::kLeft) << "Left is the box's";
+  }
+}
+
 TEST(DataEditor, ControlCharactersOnlyComeFromTheList) {
   for (int position : {0, 1, 12}) {
     Workbench bench;

@@ -179,14 +179,39 @@ TEST(frmBarcode, FullAsciiIsExtendedAndStandardIsNot) {
 }
 
 TEST(frmBarcode, ANewRowDoesNotBringBackAnOldSubset) {
+  // The new row is chosen without an option, so only the symbology choice
+  // can clear the subset that Select then commits.
+  const struct {
+    int position, option;
+    int list_entries;  // once Home has worked out the subset
+  } cases[] = {{1, -1, 32}, {0, -1, 0}, {0, 2, 32}};
+  for (const auto& c : cases) {
+    Workbench bench;
+    bench.Load();
+    bench.Choose(12, 1);
+    ASSERT_EQ(bench.settings.SubsetNo, 1);
+    bench.Choose(c.position, c.option);
+    EXPECT_EQ(bench.settings.SubsetNo, 0) << c.position;
+    bench.Run("t:A home");
+    EXPECT_EQ(bench.cmboExData.ListCount(), c.list_entries)
+        << c.position << ": the control characters, not subset A";
+  }
+}
+
+TEST(frmBarcode, SelectKeepsTheHelpTopicForALaterCancel) {
   Workbench bench;
   bench.Load();
-  bench.Choose(12, 1);
-  ASSERT_EQ(bench.settings.SubsetNo, 1);
-  bench.Choose(0, 2);
-  EXPECT_EQ(bench.settings.SubsetNo, 0);
-  bench.Run("t:A bs");
-  EXPECT_EQ(bench.cmboExData.ListCount(), 32) << "the control characters, not subset A";
+  bench.dialog->Form_Activate();
+  bench.cmboBarcode.Choose(5);
+  bench.dialog->cmdExit_Click();
+  ASSERT_EQ(bench.dialog->HelpContextID, 240);
+  // Shown again without a new activation: Cancel goes back to what Select
+  // kept, not to the topic of the last activation.
+  bench.cmboBarcode.Choose(12);
+  EXPECT_EQ(bench.dialog->HelpContextID, 280);
+  bench.dialog->cmdCancel_Click();
+  EXPECT_EQ(bench.dialog->HelpContextID, 240);
+  EXPECT_EQ(bench.cmdHelp.HelpContextID(), 200) << "the Help button keeps its own until Help";
 }
 
 TEST(frmBarcode, MenuItemsFollowTheCopyFormat) {
