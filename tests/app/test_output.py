@@ -24,10 +24,17 @@ HOT_KEYS = {"Alt-A": "a", "Alt-B": "b", "Alt-C": "c"}
 
 def zxing(path):
     """(format, text) that ZXing-cpp reads in the image at `path`, also scaled
-    up; None when nothing."""
+    up; None when nothing. The copy has only the margin it was drawn with, as a
+    pasted one has the document around it: the reader gets a white border."""
     big = path + "-big.png"
-    subprocess.run(["convert", path, "-filter", "point", "-resize", "300%", big], check=True)
-    for candidate in (path, big):
+    subprocess.run(["convert", path, "-bordercolor", "white", "-border", "10", "-filter", "point",
+                    "-resize", "300%", big], check=True)
+    # Modules of one and a half pixels (a retail code at the screen's
+    # resolution) read once smoothed rather than repeated pixel by pixel.
+    smooth = path + "-smooth.png"
+    subprocess.run(["convert", path, "-bordercolor", "white", "-border", "10", "-resize", "400%",
+                    smooth], check=True)
+    for candidate in (path, big, smooth):
         out = subprocess.run(["ZXingReader", candidate], capture_output=True).stdout
         text = re.search(rb'^Text:\s+"(.*)"$', out, re.M)
         form = re.search(rb"^Format:\s+(\S+)", out, re.M)
