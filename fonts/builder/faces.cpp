@@ -1,10 +1,14 @@
 #include "builder/faces.h"
 
+#include <utility>
+#include <vector>
+
 #include "builder/bars.h"
 
 namespace lintok::fonts {
+namespace {
 
-Face BuildFace(const Family& family) {
+Face BuildSymbologyFace(const Family& family) {
   switch (family.symbology) {
     case Symbology::Code39:
       return BuildCode39Face(family);
@@ -22,6 +26,21 @@ Face BuildFace(const Family& family) {
       break;
   }
   return BuildEanUpcFace(family);
+}
+
+}  // namespace
+
+Face BuildFace(const Family& family) {
+  Face face = BuildSymbologyFace(family);
+  // Text engines leave some code points undrawn (U+00AD, the soft hyphen, is
+  // an invisible optional hyphen), so every byte's glyph is also at the
+  // private-use mirror U+F000 + b, where rich text can ask for it.
+  std::vector<std::pair<uint16_t, uint16_t>> bytes;
+  for (const auto& [codePoint, glyph] : face.cmap)
+    if (codePoint < 0x100) bytes.emplace_back(codePoint, glyph);
+  for (const auto& [codePoint, glyph] : bytes)
+    face.cmap[static_cast<uint16_t>(kPrivateUseMirror + codePoint)] = glyph;
+  return face;
 }
 
 Face NewLinearFace(const Family& family) {

@@ -17,7 +17,11 @@ Face BuildMsiFace(const Family& family);
 Face BuildCode128Face(const Family& family);
 Face BuildEanUpcFace(const Family& family);
 
-// The face of a family, by its symbology.
+// Where each byte's glyph is mapped a second time: U+F000 + b.
+inline constexpr uint16_t kPrivateUseMirror = 0xF000;
+
+// The face of a family, by its symbology, every byte's glyph also mapped at
+// its private-use mirror.
 Face BuildFace(const Family& family);
 
 // Shared by the linear faces: a face with .notdef and an empty space, its

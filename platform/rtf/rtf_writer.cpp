@@ -1,6 +1,7 @@
 #include "rtf_writer.h"
 
 #include <cmath>
+#include <string>
 
 namespace lintok {
 namespace {
@@ -12,12 +13,27 @@ void AppendHexEscape(std::string& out, unsigned char c) {
   out += kHex[c & 15];
 }
 
+// Bytes whose code point text engines take for an invisible format character
+// and leave undrawn: among the fonts' bytes only U+00AD, the soft hyphen.
+bool IsInvisibleFormatByte(unsigned char c) { return c == 0xAD; }
+
+// The byte as its glyph's private-use mirror U+F000 + c, which every barcode
+// font also maps: \u takes a signed 16-bit value, and a reader without
+// Unicode falls back to the byte itself.
+void AppendMirrorEscape(std::string& out, unsigned char c) {
+  out += "\\uc1\\u";
+  out += std::to_string(static_cast<int>(0xF000 + c) - 0x10000);
+  AppendHexEscape(out, c);
+}
+
 // Text of the document body: control words' specials and every byte outside
 // printable ASCII escaped, so the document itself is 7-bit.
 void AppendText(std::string& out, std::string_view text) {
   for (char ch : text) {
     auto c = static_cast<unsigned char>(ch);
-    if (c == '\\' || c == '{' || c == '}') {
+    if (IsInvisibleFormatByte(c)) {
+      AppendMirrorEscape(out, c);
+    } else if (c == '\\' || c == '{' || c == '}') {
       out += '\\';
       out += ch;
     } else if (c < 32 || c > 126) {

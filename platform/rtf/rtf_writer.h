@@ -1,6 +1,8 @@
 // Rich Text Format documents of one run of text in one font, as the barcode
 // box offers them to other programs: every byte stays the same character of
-// the font (bytes above 127 written as \'xx, nothing translated).
+// the font (bytes above 127 written as \'xx, nothing translated), except a
+// byte text engines would not draw (173, the soft hyphen), written as the
+// font's private-use mirror U+F000 + byte with the byte as fallback.
 #pragma once
 
 #include <string>

@@ -57,8 +57,8 @@ std::set<int> Chars(std::string_view s) {
   return r;
 }
 
-// The code points each font draws: the bytes its encoder emits, and the space.
-std::set<int> ExpectedCodePoints(Symbology s) {
+// The bytes each font draws: those its encoder emits, and the space.
+std::set<int> ExpectedBytes(Symbology s) {
   const std::set<int> space = {' '};
   switch (s) {
     case Symbology::Code39:
@@ -77,6 +77,13 @@ std::set<int> ExpectedCodePoints(Symbology s) {
       break;
   }
   return space + Range('!', 'p') + Range('{', '~');
+}
+
+// The code points each font draws: its bytes, each also at U+F000 + byte.
+std::set<int> ExpectedCodePoints(Symbology s) {
+  std::set<int> r = ExpectedBytes(s);
+  for (int b : ExpectedBytes(s)) r.insert(0xF000 + b);
+  return r;
 }
 
 class FontFileTest : public ::testing::TestWithParam<Family> {
@@ -156,7 +163,7 @@ TEST_P(FontFileTest, FamilyAndFullNameAreTheFamilyName) {
   FcPatternDestroy(p);
 }
 
-TEST_P(FontFileTest, UnicodeMapHoldsExactlyTheBytesOfTheSymbology) {
+TEST_P(FontFileTest, UnicodeMapHoldsExactlyTheBytesOfTheSymbologyAndTheirMirrors) {
   bool windowsUnicode = false;
   for (int i = 0; i < face_->num_charmaps; ++i) {
     const FT_CharMap m = face_->charmaps[i];
@@ -174,6 +181,11 @@ TEST_P(FontFileTest, UnicodeMapHoldsExactlyTheBytesOfTheSymbology) {
     mapped.insert(static_cast<int>(c));
   }
   EXPECT_EQ(mapped, ExpectedCodePoints(GetParam().symbology));
+  for (int b : ExpectedBytes(GetParam().symbology)) {
+    EXPECT_EQ(FT_Get_Char_Index(face_, static_cast<FT_ULong>(0xF000 + b)),
+              FT_Get_Char_Index(face_, static_cast<FT_ULong>(b)))
+        << "mirror of byte " << b;
+  }
 }
 
 TEST_P(FontFileTest, HeightLetterSetsTheBarHeight) {

@@ -24,8 +24,25 @@ Parsed Parse(const std::string& rtf) {
     p.half_points = p.half_points * 10 + (rtf[i++] - '0');
   ++i;  // the space that ends the control word
   auto end = rtf.rfind("\\par");
+  int fallback_chars = 1;  // \ucN: characters after a \uN that readers skip
   while (i < end) {
-    if (rtf[i] == '\\' && rtf[i + 1] == '\'') {
+    if (rtf.compare(i, 3, "\\uc") == 0 && isdigit(static_cast<unsigned char>(rtf[i + 3]))) {
+      fallback_chars = 0;
+      for (i += 3; isdigit(static_cast<unsigned char>(rtf[i])); ++i)
+        fallback_chars = fallback_chars * 10 + (rtf[i] - '0');
+      if (rtf[i] == ' ') ++i;
+    } else if (rtf.compare(i, 2, "\\u") == 0 &&
+               (rtf[i + 2] == '-' || isdigit(static_cast<unsigned char>(rtf[i + 2])))) {
+      // A signed 16-bit code point; the font's mirror U+F000 + b is byte b.
+      std::size_t length = 0;
+      int value = std::stoi(rtf.substr(i + 2), &length);
+      i += 2 + length;
+      if (rtf[i] == ' ') ++i;
+      const int code_point = value < 0 ? value + 0x10000 : value;
+      EXPECT_TRUE(code_point >= 0xF000 && code_point <= 0xF0FF) << "U+" << std::hex << code_point;
+      p.text += static_cast<char>(code_point - 0xF000);
+      for (int k = 0; k < fallback_chars; ++k) i += rtf.compare(i, 2, "\\'") == 0 ? 4 : 1;
+    } else if (rtf[i] == '\\' && rtf[i + 1] == '\'') {
       p.text += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
       i += 4;
     } else if (rtf[i] == '\\') {
@@ -49,6 +66,38 @@ TEST(RtfWriter, EveryByteComesBackAsItself) {
     EXPECT_EQ(p.text, text);
     EXPECT_EQ(p.font, "QX128H36");
     EXPECT_EQ(p.half_points, 72);
+  }
+}
+
+// How each byte is written: as itself, as a control symbol, as \'xx, or, for
+// the soft hyphen that text engines do not draw, as the font's private-use
+// mirror U+F0AD (signed: 61613 - 65536) with the byte as the fallback.
+TEST(RtfWriter, HowEachByteIsWritten) {
+  const struct {
+    std::string text;
+    std::string body;
+  } cases[] = {
+      {"A", "A"},
+      {"\\", "\\\\"},
+      {"{", "\\{"},
+      {"\x7f", "\\'7f"},
+      {"\xa3", "\\'a3"},
+      {"\xac", "\\'ac"},
+      {"\xad", "\\uc1\\u-3923\\'ad"},
+      {"\xae", "\\'ae"},
+      {"\xa3\xad>,B", "\\'a3\\uc1\\u-3923\\'ad>,B"},
+      {"\xad\xad", "\\uc1\\u-3923\\'ad\\uc1\\u-3923\\'ad"},
+      {"\xad"
+       "1",
+       "\\uc1\\u-3923\\'ad"
+       "1"},
+  };
+  for (const auto& c : cases) {
+    const std::string rtf = lintok::RtfDocument("QX128H36", 36, c.text);
+    const std::string start = "\\fs72 ";
+    const auto from = rtf.find(start) + start.size();
+    EXPECT_EQ(rtf.substr(from, rtf.rfind("\\par") - from), c.body);
+    EXPECT_EQ(Parse(rtf).text, c.text);
   }
 }
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A Font Image paste as a word processor draws it: the rich text of a font
+# string, converted to PDF by a headless word processor with only our built
+# fonts added, rasterised and read back. Exits 77 (skipped) when the word
+# processor or the tools are missing.
+#
+#   word_processor_paste_test.sh ENCODE RTF_PASTE FONT_DIR
+set -euo pipefail
+encode=$1 rtf_paste=$2 font_dir=$3
+
+for tool in soffice pdftoppm ZXingReader; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: no $tool"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A home of its own: a fresh word processor profile, and no fonts installed
+# for the user that could stand in for the ones just built.
+export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
+  XDG_CACHE_HOME=$work/cache
+mkdir -p "$HOME"
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>$font_dir</dir>
+  <cachedir>$work/fontcache</cachedir>
+</fontconfig>
+CONF
+export FONTCONFIG_FILE=$work/fonts.conf
+
+status=0
+# symbology, data, family, points, what the reader must report (GS1 symbols by
+# their ]C1 identifier, so the FNC1 after the start is drawn).
+while read -r symbology data family points identifier text; do
+  name=$symbology-$family
+  "$encode" "$symbology" "$data" | "$rtf_paste" "$family" "$points" >"$work/$name.rtf"
+  soffice --headless --convert-to pdf --outdir "$work" "$work/$name.rtf" >/dev/null 2>&1
+  pdftoppm -r 300 -png -singlefile "$work/$name.pdf" "$work/$name"
+  read_back=$(ZXingReader -norotate -noscale "$work/$name.png" 2>&1 || true)
+  if grep -qx "Identifier: $identifier" <<<"$read_back" &&
+    grep -qx "Text: *\"$text\"" <<<"$read_back"; then
+    echo "ok: $name reads $identifier $text"
+  else
+    echo "FAILED: $name should read $identifier $text, read:"
+    echo "$read_back"
+    status=1
+  fi
+done <<CASES
+sscc 0123456789012345 QX128H36 36 ]C1 00301234567890123453
+CASES
+exit $status
