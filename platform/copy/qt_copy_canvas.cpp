@@ -111,7 +111,8 @@ TextExtent QtCopyCanvas::GetTextExtent(std::string_view text) const {
   const Font& font = DeviceFont(selected_);
   if (!font.raw.isValid()) return {};
   const GlyphLine line = Line(font, text);
-  return {RoundHalfEven(line.Width()), RoundHalfEven(font.raw.ascent() + font.raw.descent())};
+  return {RoundHalfEvenToInt(line.Width()),
+          RoundHalfEvenToInt(font.raw.ascent() + font.raw.descent())};
 }
 
 void QtCopyCanvas::PlayMetafile(const Metafile& metafile) {

@@ -4,14 +4,6 @@
 
 namespace lintok {
 
-double RoundHalfEven(double value) {
-  const double floor = std::floor(value);
-  const double fraction = value - floor;
-  if (fraction > 0.5) return floor + 1;
-  if (fraction < 0.5) return floor;
-  return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
-}
-
 void PrintCentred(PictureBox& box, int size_class, double left, double top, double width,
                   std::string_view text) {
   switch (size_class) {

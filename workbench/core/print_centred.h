@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "controls/picture_box.h"
+#include "rounding.h"
 
 namespace lintok {
-
-// Rounds halves to the even integer.
-double RoundHalfEven(double value);
 
 // Prints `text` centred across `width` from `left`, its top at `top`, after
 // setting the font size by `size_class`: 2 gives 14 points, 1 gives 84, and 0

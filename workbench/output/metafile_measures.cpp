@@ -3,27 +3,29 @@
 #include <climits>
 #include <cmath>
 
+#include "rounding.h"
+
 namespace lintok {
 
-int RoundHalfEven(double value) {
+int RoundHalfEvenToInt(double value) {
   if (!std::isfinite(value)) return 0;
-  const double rounded = std::nearbyint(value);  // the default mode: to nearest, ties to even
+  const double rounded = RoundHalfEven(value);
   if (rounded >= INT_MAX) return INT_MAX;
   if (rounded <= INT_MIN) return INT_MIN;
   return static_cast<int>(rounded);
 }
 
-int FontHeight(int res, double points) { return RoundHalfEven(res / 72.0 * points); }
+int FontHeight(int res, double points) { return RoundHalfEvenToInt(res / 72.0 * points); }
 
 int Pad(int bw, int tw, int sw) {
   if (sw <= 0 || tw >= bw) return 0;
-  return RoundHalfEven((static_cast<double>(bw) - tw) / 2.0 / sw);
+  return RoundHalfEvenToInt((static_cast<double>(bw) - tw) / 2.0 / sw);
 }
 
 PictureExtents MetafileExtents(double twips_per_pixel_x, double twips_per_pixel_y, int bw, int bh,
                                int th) {
-  return {RoundHalfEven(twips_per_pixel_x * (bw + 3.0)),
-          RoundHalfEven(twips_per_pixel_y * (th + static_cast<double>(bh) + 5.0))};
+  return {RoundHalfEvenToInt(twips_per_pixel_x * (bw + 3.0)),
+          RoundHalfEvenToInt(twips_per_pixel_y * (th + static_cast<double>(bh) + 5.0))};
 }
 
 }  // namespace lintok

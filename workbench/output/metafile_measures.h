@@ -4,7 +4,7 @@
 
 namespace lintok {
 
-int RoundHalfEven(double value);
+int RoundHalfEvenToInt(double value);
 
 // Cell height of a font of `points` for a resolution of `res` dots per inch.
 int FontHeight(int res, double points);
