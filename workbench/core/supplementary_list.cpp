@@ -36,6 +36,30 @@ void Fill(ComboBox& list, const std::array<std::string_view, N>& entries, std::s
   list.SetText(text);
 }
 
+// How a code character changes the subset in force (1 A, 2 B, 3 C) where it
+// stands; a SHIFT also records the subset that comes back after its character.
+void StepSubset(unsigned char c, int& subset, int& shifted_from) {
+  switch (c) {
+    case 131:
+      if (subset == 1 || subset == 2) {
+        shifted_from = subset;
+        subset = 3 - subset;
+      }
+      break;
+    case 132:
+      if (subset == 1 || subset == 2) subset = 3;
+      break;
+    case 133:
+      if (subset == 1 || subset == 3) subset = 2;
+      break;
+    case 134:
+      if (subset == 2 || subset == 3) subset = 1;
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void frmLintok::AddExData() { Fill(c_.cmboExData, kControlCharacters, "NULL"); }
@@ -158,25 +182,7 @@ int frmLintok::WalkSubsets(const std::string& text, int caret, int& subset) cons
       }
       continue;
     }
-    switch (c) {
-      case 131:
-        if (subset == 1 || subset == 2) {
-          shifted_from = subset;
-          subset = 3 - subset;
-        }
-        break;
-      case 132:
-        if (subset == 1 || subset == 2) subset = 3;
-        break;
-      case 133:
-        if (subset == 1 || subset == 3) subset = 2;
-        break;
-      case 134:
-        if (subset == 2 || subset == 3) subset = 1;
-        break;
-      default:
-        break;
-    }
+    StepSubset(c, subset, shifted_from);
   }
   return shifted_from;
 }
@@ -230,25 +236,7 @@ bool frmLintok::SeekCode(int pos, int code) const {
       ++k;
       continue;
     }
-    switch (c) {
-      case 131:
-        if (subset == 1 || subset == 2) {
-          shifted_from = subset;
-          subset = 3 - subset;
-        }
-        break;
-      case 132:
-        if (subset == 1 || subset == 2) subset = 3;
-        break;
-      case 133:
-        if (subset == 1 || subset == 3) subset = 2;
-        break;
-      case 134:
-        if (subset == 2 || subset == 3) subset = 1;
-        break;
-      default:
-        break;
-    }
+    StepSubset(c, subset, shifted_from);
   }
   // The walk has already returned from a SHIFT entry (7 characters) that
   // stands right before `pos`: the code there is the shifted one, FNC4 of
