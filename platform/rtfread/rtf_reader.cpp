@@ -164,7 +164,13 @@ class Reader {
       state_.unicode_skip = number < 0 ? 0 : static_cast<int>(number > 8 ? 8 : number);
     } else if (word == "u" && has_number) {
       const long code = number < 0 ? number + 65536 : number;
-      Put(code >= 0 && code < 256 ? static_cast<unsigned char>(code) : '?');
+      // U+F000 + b is byte b of a symbol font (how the barcode box writes the
+      // bytes that text engines leave undrawn).
+      if (code >= 0xF000 && code <= 0xF0FF) {
+        Put(static_cast<unsigned char>(code - 0xF000));
+      } else {
+        Put(code >= 0 && code < 256 ? static_cast<unsigned char>(code) : '?');
+      }
       SkipFallback();
     }
   }

@@ -23,10 +23,13 @@ class ChoiceTest(WorkbenchTest):
     def test_select_empties_the_data_and_takes_the_chosen_font(self):
         b = self.bench
         self.choose("Code 128")
+        # An empty data box copies nothing, so one character shows that the
+        # old data went: its barcode is that of "A" alone.
+        b.type("A")
         font, half_points, text = b.copy()
         self.assertTrue(font.startswith("QX128"), font)
         self.assertEqual(half_points, 72, "the size is the font name's last two digits")
-        self.assertEqual(text, b"")
+        self.assertEqual(text, b.encode("code128", "A"))
 
     def test_retail_sizes_are_percentages_of_the_font(self):
         b = self.bench
@@ -42,6 +45,7 @@ class ChoiceTest(WorkbenchTest):
     def test_a_font_chosen_from_the_list(self):
         b = self.bench
         self.choose("Code 128")
+        b.type("ab")
         first, _, _ = b.copy()
         b.menu("b")
         dialog = wait_for(lambda: b.find_window(DIALOG_CAPTION), what="the dialog")
