@@ -107,7 +107,7 @@ std::string EmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       w.U8(0);  // italic
       w.U8(0);  // underline
       w.U8(0);  // strike-out
-      w.U8(0);  // character set
+      w.U8(static_cast<unsigned>(c->font.charset));
       w.U8(static_cast<unsigned>(c->font.out_precision));
       w.U8(0);  // clip precision
       w.U8(0);  // quality
@@ -158,7 +158,7 @@ std::string EmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       w.U32(0);  // options
       Rect(w, 0, 0, -1, -1);
       w.U32(static_cast<std::uint32_t>(kFixed + string_bytes));
-      for (char ch : t->bytes) w.U16(static_cast<unsigned char>(ch));
+      for (char ch : t->bytes) w.U16(CharacterOf(*selected, ch));
       w.Zeros(string_bytes - count * 2);
       // Whole units, the rounding carried on so that the line keeps its length.
       double exact = 0;

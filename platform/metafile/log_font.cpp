@@ -2,9 +2,10 @@
 
 namespace lintok {
 
-LogFont MakeLogFont(int height, std::string_view face) {
+LogFont MakeLogFont(int height, std::string_view face, int charset) {
   LogFont font;
   font.height = height;
+  font.charset = charset;
   face = face.substr(0, face.find('\0'));
   font.face.assign(face.substr(0, LogFont::kFaceLength));
   return font;

@@ -11,9 +11,13 @@ struct LogFont {
   static constexpr int kFaceLength = 31;  // characters before the terminating zero
   static constexpr int kMediumWeight = 500;
   static constexpr int kTrueTypePrecision = 4;
+  static constexpr int kAnsiCharset = 0;
+  // A symbol font's bytes stand for the characters U+F000 + byte.
+  static constexpr int kSymbolCharset = 2;
 
   int height = 0;  // positive: height of the character cell in logical units
   int weight = kMediumWeight;
+  int charset = kAnsiCharset;
   int out_precision = kTrueTypePrecision;
   std::string face;  // at most kFaceLength bytes
 
@@ -22,6 +26,13 @@ struct LogFont {
 
 // A font of `height` in `face`, the face cut to what the record holds (and at
 // a zero byte).
-LogFont MakeLogFont(int height, std::string_view face);
+LogFont MakeLogFont(int height, std::string_view face, int charset = LogFont::kAnsiCharset);
+
+// The character `byte` stands for in `font`: Latin-1, or U+F000 + byte in a
+// symbol font.
+inline unsigned CharacterOf(const LogFont& font, char byte) {
+  const unsigned code = static_cast<unsigned char>(byte);
+  return font.charset == LogFont::kSymbolCharset ? 0xF000 + code : code;
+}
 
 }  // namespace lintok

@@ -16,10 +16,11 @@ std::string Number(double value) {
   return text == "-0" ? "0" : text;
 }
 
-// Bytes as Latin-1 characters; those XML cannot hold are left out.
-void AppendEscaped(std::string& out, std::string_view text) {
+// The characters the bytes stand for in `font`; those XML cannot hold are
+// left out.
+void AppendEscaped(std::string& out, std::string_view text, const LogFont& font = {}) {
   for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
+    const unsigned c = CharacterOf(font, ch);
     if (c == '&') {
       out += "&amp;";
     } else if (c == '<') {
@@ -31,7 +32,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
     } else if (c >= 128) {
       out += "&#" + std::to_string(c) + ';';
     } else if (c >= 32 && c != 127) {
-      out += ch;
+      out += static_cast<char>(c);
     }
   }
 }
@@ -61,7 +62,7 @@ std::string SvgText(const MetafilePicture& picture, const TextMetrics& metrics) 
            Number(metrics.EmHeight(text.font)) + "\" font-family=\"";
     AppendEscaped(out, text.font.face);
     out += "\">";
-    AppendEscaped(out, text.bytes);
+    AppendEscaped(out, text.bytes, text.font);
     out += "</text>\n";
   }
   out += "</svg>\n";

@@ -101,7 +101,7 @@ std::string WmfBytes(const MetafilePicture& picture) {
       w.U8(0);  // italic
       w.U8(0);  // underline
       w.U8(0);  // strike-out
-      w.U8(0);  // character set
+      w.U8(static_cast<unsigned>(c->font.charset));
       w.U8(static_cast<unsigned>(c->font.out_precision));
       w.U8(0);  // clip precision
       w.U8(0);  // quality

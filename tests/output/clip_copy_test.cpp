@@ -169,7 +169,7 @@ TEST(ClipCopy, MetafileLayouts) {
                 0,
                 "CODE",
                 {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX39MD36 48 500 4", "Select 0", "MoveTo 1,1", "TextOut " + c39,
+                 "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "TextOut " + c39,
                  "Delete 0"},
                 "123,53"},
            Case{"below, centred by spaces",
@@ -182,7 +182,7 @@ TEST(ClipCopy, MetafileLayouts) {
                 0,
                 "CODE",
                 {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX39MD36 48 500 4", "Select 0", "MoveTo 1,1", "TextOut " + c39,
+                 "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "TextOut " + c39,
                  "Delete 0", "CreateFont 1 Arial 21 500 4", "Select 1", "MoveTo 0,50",
                  "TextOut     " + t39,  // (120 - 78) / 2 / 6 = 3.5: 4 spaces
                  "Delete 1"},
@@ -198,7 +198,7 @@ TEST(ClipCopy, MetafileLayouts) {
                 "CODE",
                 {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
                  "CreateFont 0 Arial 21 500 4", "Select 0", "MoveTo 1,1", "TextOut     " + t39,
-                 "Delete 0", "CreateFont 1 QX39MD36 48 500 4", "Select 1", "MoveTo 1,23",
+                 "Delete 0", "CreateFont 1 QX39MD36 48 500 4 symbol", "Select 1", "MoveTo 1,23",
                  "TextOut " + c39, "Delete 1"},
                 "123,74"},
            Case{"EAN-13 keeps to its bars",
@@ -211,7 +211,7 @@ TEST(ClipCopy, MetafileLayouts) {
                 0,
                 "590123412345",
                 {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 EANUPCMB 48 500 4", "Select 0", "MoveTo 1,1",
+                 "CreateFont 0 EANUPCMB 48 500 4 symbol", "Select 0", "MoveTo 1,1",
                  "TextOut BarB(1,590123412345)", "Delete 0"},
                 "203,53"},
            Case{"EAN-14 in OCR-B at 10 points, for a 600 dpi printer",
@@ -224,7 +224,7 @@ TEST(ClipCopy, MetafileLayouts) {
                 600,
                 "1234",
                 {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX128H36 150 500 4", "Select 0", "MoveTo 1,1",
+                 "CreateFont 0 QX128H36 150 500 4 symbol", "Select 0", "MoveTo 1,1",
                  "TextOut BarB(5,1234)", "Delete 0", "CreateFont 1 QXOCR-BD 42 500 4", "Select 1",
                  "MoveTo 0,152", "TextOut     TextB(5,1234)", "Delete 1"},
                 "123,197"},
@@ -260,7 +260,7 @@ TEST(ClipCopy, ALineWiderThanTheBarsHasNoSpaces) {
   f.copier.ClipCopy(std::string(30, 'w'));
   EXPECT_EQ(testing::Describe(*f.copier.LastMetafile),
             (Lines{"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                   "CreateFont 0 QX128M36 48 500 4", "Select 0", "MoveTo 1,1", "Delete 0",
+                   "CreateFont 0 QX128M36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "Delete 0",
                    "CreateFont 1 Arial 19 500 4", "Select 1", "MoveTo 0,50",
                    "TextOut " + std::string(30, 'w'), "Delete 1"}));
   EXPECT_EQ(testing::Describe(f.clipboard.picture.metafile).front(), "SetWindowExt 3,72");

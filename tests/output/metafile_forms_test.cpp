@@ -20,7 +20,8 @@ Metafile InnerRecording(std::string_view bars, std::string_view hr) {
   m.SetTextAlign(kTextAlignUpdateCp);
   m.SelectStockObject(StockObject::kBlackPen);
   m.SelectStockObject(StockObject::kHollowBrush);
-  const int bar_font = m.CreateFontIndirect(MakeLogFont(150, "QX39MD36"));
+  const int bar_font =
+      m.CreateFontIndirect(MakeLogFont(150, "QX39MD36", LogFont::kSymbolCharset));
   m.SelectObject(bar_font);
   m.MoveTo(1, 1);
   m.TextOut(bars);
@@ -48,7 +49,7 @@ TEST(Metafile, PlayingRenumbersObjectsAfterOurs) {
   outer.Play(InnerRecording("*A*", "A"));
   const Lines lines = testing::Describe(outer);
   EXPECT_EQ(own, 0);
-  EXPECT_EQ(lines[4], "CreateFont 1 QX39MD36 150 500 4");
+  EXPECT_EQ(lines[4], "CreateFont 1 QX39MD36 150 500 4 symbol");
   EXPECT_EQ(lines[5], "Select 1");
   EXPECT_EQ(lines[8], "Delete 1");
   EXPECT_EQ(lines[9], "CreateFont 2 Arial 67 500 4");
@@ -107,11 +108,13 @@ TEST(WmfForm, RecordsInOrderWithFacesHeightsAndTexts) {
   EXPECT_EQ(r[6].Word(0), 150);                                   // height
   EXPECT_EQ(r[6].Word(4), 500);                                   // weight
   EXPECT_EQ(static_cast<unsigned char>(r[6].parameters[14]), 4);  // TrueType precision
+  EXPECT_EQ(static_cast<unsigned char>(r[6].parameters[13]), 2);  // symbol character set
   EXPECT_EQ(r[7].Word(0), 2);                                     // the font's slot
   EXPECT_EQ(testing::TextOf(r[9]), bars);
   EXPECT_EQ(r[10].Word(0), 2);
   EXPECT_EQ(testing::FontFace(r[11]), "Arial");
   EXPECT_EQ(r[11].Word(0), 67);
+  EXPECT_EQ(static_cast<unsigned char>(r[11].parameters[13]), 0);
   EXPECT_EQ(r[12].Word(0), 2);  // the freed slot again
   EXPECT_EQ(r[13].Word(0), 152);
   EXPECT_EQ(r[13].Word(1), 0);
@@ -144,11 +147,21 @@ TEST(EmfForm, HeaderFrameAndRecordsHoldTogether) {
   EXPECT_EQ(U32(emf, 24 + 8), 9045u);  // frame right, hundredths of a millimetre
   EXPECT_EQ(U32(emf, 24 + 12), 3330u);
   std::vector<std::uint32_t> types;
+  std::vector<std::u16string> texts;
   for (std::size_t at = 0; at + 8 <= emf.size();) {
     const std::uint32_t size = U32(emf, at + 4);
     ASSERT_EQ(size % 4, 0u);
     ASSERT_GE(size, 8u);
     types.push_back(U32(emf, at));
+    if (types.back() == 84) {  // wide text: count at 44, its offset at 48
+      std::u16string text;
+      for (std::uint32_t i = 0; i < U32(emf, at + 44); ++i) {
+        const std::size_t c = at + U32(emf, at + 48) + 2 * i;
+        text += static_cast<char16_t>(static_cast<unsigned char>(emf[c]) |
+                                      static_cast<unsigned char>(emf[c + 1]) << 8);
+      }
+      texts.push_back(text);
+    }
     at += size;
     if (at == emf.size()) break;
     ASSERT_LT(at, emf.size());
@@ -156,6 +169,8 @@ TEST(EmfForm, HeaderFrameAndRecordsHoldTogether) {
   EXPECT_EQ(types.size(), U32(emf, 52));
   EXPECT_EQ(types, (std::vector<std::uint32_t>{1, 9, 22, 37, 37, 82, 37, 27, 84, 40, 82, 37, 27, 84,
                                                40, 14}));
+  // The bar font is a symbol font: its bytes are written as U+F000 + byte.
+  EXPECT_EQ(texts, (std::vector<std::u16string>{u"\uF02A\uF043\uF04F\uF044\uF045\uF02A", u"CODE"}));
 }
 
 TEST(SvgForm, TextInTheRecordedFacesWithoutOutlines) {
@@ -163,7 +178,9 @@ TEST(SvgForm, TextInTheRecordedFacesWithoutOutlines) {
   const std::string svg = SvgText(Picture("*A&B*", "A<B"), metrics);
   EXPECT_NE(svg.find("viewBox=\"0 0 603 222\""), std::string::npos);
   EXPECT_NE(svg.find("width=\"90.45mm\" height=\"33.3mm\""), std::string::npos);
-  EXPECT_NE(svg.find("font-family=\"QX39MD36\">*A&amp;B*</text>"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("font-family=\"QX39MD36\">&#61482;&#61505;&#61478;&#61506;&#61482;</text>"),
+            std::string::npos)
+      << svg;
   EXPECT_NE(svg.find("x=\"1\" y=\"121\""), std::string::npos);  // the cell's top + 0.8 x 150
   EXPECT_NE(svg.find(">A&lt;B</text>"), std::string::npos);
 }

@@ -13,7 +13,8 @@ std::vector<std::string> Describe(const Metafile& metafile) {
     } else if (const auto* c = std::get_if<record::CreateFont>(&r)) {
       lines.push_back("CreateFont " + std::to_string(c->object) + ' ' + c->font.face + ' ' +
                       std::to_string(c->font.height) + ' ' + std::to_string(c->font.weight) + ' ' +
-                      std::to_string(c->font.out_precision));
+                      std::to_string(c->font.out_precision) +
+                      (c->font.charset == LogFont::kSymbolCharset ? " symbol" : ""));
     } else if (const auto* sel = std::get_if<record::Select>(&r)) {
       lines.push_back("Select " + std::to_string(sel->object));
     } else if (const auto* d = std::get_if<record::Delete>(&r)) {

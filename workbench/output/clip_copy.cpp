@@ -78,7 +78,12 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   canvas.SetWidth(p_.printer_values.PaperWidth / 254.0 * 1440.0);
   canvas.SetHeight(p_.printer_values.PaperHeight / 254.0 * 1440.0);
 
-  const LogFont bar_font = MakeLogFont(FontHeight(res, s.BarFontSize), canvas.FontName());
+  // The bar font goes in as a symbol font, so that a program drawing the copy
+  // takes each byte for the glyph at U+F000 + byte, which every bar font maps,
+  // and not for a Windows-1252 character: byte 173 (Code 128's FNC1) would be
+  // the soft hyphen, which text layout leaves undrawn.
+  const LogFont bar_font = MakeLogFont(FontHeight(res, s.BarFontSize), canvas.FontName(),
+                                       LogFont::kSymbolCharset);
   const LogFont text_font =
       MakeLogFont(FontHeight(res, strings.hr_size), HrFaceName(s.DLLNo, s.Symbology, p_.ocr));
   const bool retail = s.DLLNo == 1 && s.Symbology >= 1 && s.Symbology <= 4;

@@ -178,9 +178,8 @@ TEST_F(CopyForms, SvgDrawnByRsvgReadsAsTheData) {
 }
 
 // LibreOffice draws the Windows Metafile and the Enhanced Metafile into a PDF;
-// pdftoppm turns that into an image. Code 128 symbols are chosen without the
-// value 102 (FNC1, and so no EAN-14 or SSCC): its byte 173 is the soft hyphen,
-// which LibreOffice's text layout does not draw.
+// pdftoppm turns that into an image. EAN-14 holds FNC1, whose byte 173 is the
+// soft hyphen when read as text.
 TEST_F(CopyForms, WmfAndEmfDrawnByLibreOfficeReadAsTheData) {
   const QString office = testing::Find("soffice");
   const QString pdftoppm = testing::Find("pdftoppm");
@@ -188,7 +187,7 @@ TEST_F(CopyForms, WmfAndEmfDrawnByLibreOfficeReadAsTheData) {
     GTEST_SKIP() << "LibreOffice Draw or pdftoppm is not installed";
   const QString profile = QUrl::fromLocalFile(dir_.filePath("profile")).toString();
   printer_.answer = PrinterDevice{600, 600, 4960, 7016};
-  for (const Symbol& s : {Symbols()[0], Symbols()[4], Symbols()[6]}) {
+  for (const Symbol& s : {Symbols()[0], Symbols()[4], Symbols()[6], Symbols()[7]}) {
     Choose(s, meta_);
     hrc_.SetChecked(true);
     loc_.SetChecked(true);
