@@ -1,12 +1,7 @@
 #include "workbench_program.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QTimer>
-#include <QWindow>
-#include <algorithm>
-#include <cstdlib>
 
 #include "application_fonts.h"
 #include "paint_trace.h"
@@ -50,32 +45,8 @@ void WorkbenchProgram::LoadOutput() {
   copy_ = std::make_unique<TracedCopy>(*output_);
 }
 
-namespace {
-
-// Whether the X server gives the keyboard focus to one of the program's
-// windows now (Qt's own idea of it lags behind a focus set by another client).
-bool OwnWindowHasFocus() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr) return QGuiApplication::focusWindow() != nullptr;
-  xcb_connection_t* connection = x11->connection();
-  xcb_get_input_focus_reply_t* reply =
-      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-  if (reply == nullptr) return false;
-  const xcb_window_t focus = reply->focus;
-  std::free(reply);
-  const QWindowList windows = QGuiApplication::allWindows();
-  return std::any_of(windows.begin(), windows.end(), [focus](const QWindow* window) {
-    return window->handle() != nullptr && static_cast<xcb_window_t>(window->winId()) == focus;
-  });
-}
-
-}  // namespace
-
 bool WorkbenchProgram::HotKeyPressed(int key_code) {
   if (!output_ || !main_) return false;
-  // In the workbench's own windows Alt with A, B or C are their menus' and
-  // buttons' keys (About, Barcode, Cancel): the key goes on to them.
-  if (OwnWindowHasFocus()) return false;
   HotKeyHandler& handler = output_->HotKey();
   // A delivery runs or waits to run: the key goes on to the focused program.
   if (handler.HotKeyBusy) return false;

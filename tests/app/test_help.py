@@ -43,7 +43,7 @@ class HelpTest(WorkbenchTest):
 
     def test_help_button_of_the_dialog(self):
         b = self.bench
-        b.menu("b")
+        b.open_dialog()
         dialog = wait_for(lambda: b.find_window(DIALOG_CAPTION), what="the dialog")
         b.pick(dialog, LIST_PLACES["cmboBarcode"], SYMBOLOGIES.index("EAN 13"))
         b.keys("alt+h", wid=dialog)

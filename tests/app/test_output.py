@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from workbench_session import Workbench, WorkbenchTest, parse_rtf, wait_for
+from workbench_session import DIALOG_CAPTION, Workbench, WorkbenchTest, parse_rtf, wait_for
 
 # Targets every Qt clipboard owner offers besides the data.
 META_TARGETS = {"TARGETS", "MULTIPLE", "TIMESTAMP", "SAVE_TARGETS"}
@@ -290,6 +290,21 @@ class HotKeyTest(OutputTest):
         wait_for(lambda: "image/png" in self.clipboard.targets(), what="the EAN-13 bitmap")
         self.assert_png_reads(("EAN-13", "5012345678900"))
         self.assertEqual(self.witness.letters_received(), [])
+
+    def test_hot_keys_are_taken_in_the_workbench_too(self):
+        b = self.bench
+        self.set_format("Bit Map")
+        self.clipboard.put_text("OWN WINDOW")
+        b.focus()
+        b.keys("alt+a")
+        wait_for(lambda: "image/png" in self.clipboard.targets(), what="the bitmap after Alt-A")
+        self.assert_png_reads(("Code39", "OWN WINDOW"))
+        # Alt-B, the Barcode menu's key, is a hot key not chosen: taken, so the
+        # dialog stays shut and the data box gets no letter.
+        b.keys("alt+b")
+        time.sleep(0.6)
+        self.assertIsNone(b.find_window(DIALOG_CAPTION))
+        b.wait_preview(("Code39", "CODE 3 OF 9"))
 
     def test_any_clipboard_text_leaves_the_program_running(self):
         self.set_format("Metafile")

@@ -345,6 +345,11 @@ class Workbench:
         self.x("xdotool", "key", "--delay", "120", "alt+" + mnemonics[0], *mnemonics[1:])
         self.wait_idle(0.3)
 
+    def open_dialog(self):
+        """The Barcode menu, reached from the File menu: Alt-B is a hot key
+        everywhere, the workbench's own windows included."""
+        self.menu("f", "Right", "Return")
+
     def clear_data(self):
         """Selects the whole data and deletes it, as a person does."""
         self.focus()
@@ -444,7 +449,7 @@ class WorkbenchTest(unittest.TestCase):
         """Barcode: picks entries in the dialog's lists by their text, then Select
         (or Cancel)."""
         b = self.bench
-        b.menu("b")
+        b.open_dialog()
         dialog = wait_for(lambda: b.find_window(DIALOG_CAPTION), what="the selection dialog")
         b.focus(dialog)
         b.pick(dialog, LIST_PLACES["cmboBarcode"], SYMBOLOGIES.index(symbology))
@@ -453,7 +458,8 @@ class WorkbenchTest(unittest.TestCase):
             b.pick(dialog, LIST_PLACES["cmboOptions"], options.index(option))
         if size is not None:
             b.pick(dialog, LIST_PLACES["cmboSize"], SIZES.index(size))
-        b.keys("alt+a" if cancel else "alt+s", wid=dialog)  # C&ancel, &Select
+        # Escape closes the dialog as Cancel does (C&ancel's Alt-A is a hot key).
+        b.keys("Escape" if cancel else "alt+s", wid=dialog)
         wait_for(lambda: b.find_window(DIALOG_CAPTION) is None, what="the dialog to close")
         b.focus()
 
