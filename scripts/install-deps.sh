@@ -13,6 +13,10 @@ packages=(
   fonts-ocr-b librsvg2-bin poppler-utils
 )
 
+# The tests that draw the copies as an office program does (a pasted rich
+# text, the metafiles): LibreOffice without its windows, unless it is there.
+command -v soffice >/dev/null 2>&1 || packages+=(libreoffice-writer-nogui libreoffice-draw-nogui)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

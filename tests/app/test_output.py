@@ -11,6 +11,7 @@ import tempfile
 import time
 import unittest
 
+from wmf_records import Wmf
 from workbench_session import DIALOG_CAPTION, Workbench, WorkbenchTest, parse_rtf, wait_for
 
 # Targets every Qt clipboard owner offers besides the data.
@@ -26,6 +27,16 @@ def zxing(path):
     """(format, text) that ZXing-cpp reads in the image at `path`, also scaled
     up; None when nothing. The copy has only the margin it was drawn with, as a
     pasted one has the document around it: the reader gets a white border."""
+
+    def read(candidate):
+        out = subprocess.run(["ZXingReader", candidate], capture_output=True).stdout
+        text = re.search(rb'^Text:\s+"(.*)"$', out, re.M)
+        form = re.search(rb"^Format:\s+(\S+)", out, re.M)
+        return (form.group(1).decode(), text.group(1).decode("latin-1")) if text and form else None
+
+    found = read(path)
+    if found:
+        return found
     big = path + "-big.png"
     subprocess.run(["convert", path, "-bordercolor", "white", "-border", "10", "-filter", "point",
                     "-resize", "300%", big], check=True)
@@ -34,13 +45,7 @@ def zxing(path):
     smooth = path + "-smooth.png"
     subprocess.run(["convert", path, "-bordercolor", "white", "-border", "10", "-resize", "400%",
                     smooth], check=True)
-    for candidate in (path, big, smooth):
-        out = subprocess.run(["ZXingReader", candidate], capture_output=True).stdout
-        text = re.search(rb'^Text:\s+"(.*)"$', out, re.M)
-        form = re.search(rb"^Format:\s+(\S+)", out, re.M)
-        if text and form:
-            return (form.group(1).decode(), text.group(1).decode("latin-1"))
-    return None
+    return read(big) or read(smooth)
 
 
 class Clipboard:
@@ -212,6 +217,9 @@ class NoPrinterTest(OutputTest):
     def test_metafile_and_bit_map_copies_without_a_print_server(self):
         self.set_format("Metafile")
         self.assert_metafile_copy(("Code39", "CODE 3 OF 9"))
+        # The bar font's height comes from the screen's 96 dots per inch.
+        [(face, height, _)] = Wmf(self.clipboard.read("image/x-wmf")).fonts()
+        self.assertEqual(height, round(96 / 72 * int(face[-2:])), face)
         self.set_format("Bit Map")
         self.copy_and_wait("image/png")
         self.assert_png_reads(("Code39", "CODE 3 OF 9"))

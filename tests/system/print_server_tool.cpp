@@ -1,0 +1,91 @@
+// A print scheduler of its own for scenarios written in other languages:
+//
+//   lintok-test-print-server NAME=PAGE,RESOLUTION ...
+//
+// starts a private scheduler with one queue for each argument (from a PPD of
+// that default page size and resolution, e.g. a4=A4,600dpi), the first one
+// the default, and prints "ready SOCKET". Then it reads commands, a line
+// each, answering "ok" or "failed: REASON":
+//
+//   default NAME    makes queue NAME the default
+//
+// The scheduler and its folder go when standard input ends. Exit status 3 when
+// no scheduler can be started here ("skip: REASON" is printed instead).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "cups_server.h"
+#include "test_ppd.h"
+
+namespace {
+
+using lintok::testing::PrivateCupsServer;
+
+std::string Admin(const PrivateCupsServer& server, const std::vector<std::string>& args) {
+  std::vector<std::string> argv{LINTOK_LPADMIN_PROGRAM};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const lintok::testing::ProgramResult result = server.Admin(argv);
+  if (result.exit_code == 0) return "ok";
+  std::string reason = result.output;
+  for (char& c : reason) {
+    if (c == '\n') c = ' ';
+  }
+  return "failed: " + reason;
+}
+
+std::string AddQueue(const PrivateCupsServer& server, const std::string& spec) {
+  const std::size_t equals = spec.find('=');
+  const std::size_t comma = spec.find(',', equals);
+  if (equals == std::string::npos || equals == 0 || comma == std::string::npos) {
+    return "failed: a queue is NAME=PAGE,RESOLUTION, not " + spec;
+  }
+  const std::string name = spec.substr(0, equals);
+  lintok::testing::TestPpd ppd;
+  ppd.default_page_size = spec.substr(equals + 1, comma - equals - 1);
+  ppd.default_resolution = spec.substr(comma + 1);
+  const std::filesystem::path path = server.dir() / (name + ".ppd");
+  std::ofstream(path) << lintok::testing::PpdText(ppd);
+  return Admin(server, {"-p", name, "-v", "file:///dev/null", "-P", path.string(), "-E"});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  PrivateCupsServer server;
+  if (!server.started()) {
+    std::string reason = server.problem();
+    for (char& c : reason) {
+      if (c == '\n') c = ' ';
+    }
+    std::cout << "skip: " << reason << std::endl;
+    return 3;
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string answer = AddQueue(server, argv[i]);
+    if (answer == "ok" && i == 1) {
+      const std::string spec = argv[i];
+      const std::string made = Admin(server, {"-d", spec.substr(0, spec.find('='))});
+      if (made != "ok") {
+        std::cout << made << std::endl;
+        return 1;
+      }
+    }
+    if (answer != "ok") {
+      std::cout << answer << std::endl;
+      return 1;
+    }
+  }
+  std::cout << "ready " << server.socket_path() << std::endl;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (line.rfind("default ", 0) == 0) {
+      std::cout << Admin(server, {"-d", line.substr(8)}) << std::endl;
+    } else {
+      std::cout << "failed: unknown command " << line << std::endl;
+    }
+  }
+  return 0;
+}
