@@ -182,9 +182,9 @@ def key_runs(session, program, name, keys, code128):
         window = session.window(process.pid, caption)
         session.run("xdotool", "windowfocus", "--sync", window)
         if code128:
-            # Barcode, the last symbology of the list (Code 128), Select; then
-            # empty the data box.
-            session.run("xdotool", "key", "alt+b")
+            # Barcode (from the File menu: Alt-B is a hot key), the last
+            # symbology of the list (Code 128), Select; then empty the data box.
+            session.run("xdotool", "key", "--delay", "120", "alt+f", "Right", "Return")
             dialog = session.window(process.pid, DIALOG)
             session.run("xdotool", "windowfocus", "--sync", dialog)
             geometry = session.run("xdotool", "getwindowgeometry", "--shell", dialog)

@@ -64,7 +64,7 @@ def main():
     try:
         bench.start()
         clip = Clipboard(bench)
-        bench.menu("b")
+        bench.open_dialog()
         dialog = wait_for(lambda: bench.find_window(DIALOG_CAPTION), what="the dialog")
         bench.focus(dialog)
         bench.pick(dialog, LIST_PLACES["cmboBarcode"], SYMBOLOGIES.index("Code 128"))
