@@ -35,7 +35,8 @@ export FONTCONFIG_FILE=$work/fonts.conf
 
 status=0
 # symbology, data, family, points, what the reader must report (GS1 symbols by
-# their ]C1 identifier, so the FNC1 after the start is drawn).
+# their ]C1 identifier, so the FNC1 after the start is drawn; Codabar, whose
+# start and stop characters give back their inner quiet zone by kerning).
 while read -r symbology data family points identifier text; do
   name=$symbology-$family
   "$encode" "$symbology" "$data" | "$rtf_paste" "$family" "$points" >"$work/$name.rtf"
@@ -52,5 +53,6 @@ while read -r symbology data family points identifier text; do
   fi
 done <<CASES
 sscc 0123456789012345 QX128H36 36 ]C1 00301234567890123453
+codabar A123456B QXCBMD36 36 ]F0 123456
 CASES
 exit $status
