@@ -34,7 +34,8 @@ Face BuildFace(const Family& family) {
   Face face = BuildSymbologyFace(family);
   // Text engines leave some code points undrawn (U+00AD, the soft hyphen, is
   // an invisible optional hyphen), so every byte's glyph is also at the
-  // private-use mirror U+F000 + b, where rich text can ask for it.
+  // private-use mirror U+F000 + b, where rich text and metafiles (naming the
+  // font a symbol font) can ask for it.
   std::vector<std::pair<uint16_t, uint16_t>> bytes;
   for (const auto& [codePoint, glyph] : face.cmap)
     if (codePoint < 0x100) bytes.emplace_back(codePoint, glyph);

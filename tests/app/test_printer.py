@@ -5,6 +5,7 @@ processor reads as the data."""
 
 import os
 import shutil
+import signal
 import subprocess
 import unittest
 
@@ -25,8 +26,10 @@ class PrintServer:
         tool = os.environ.get("LINTOK_TEST_PRINT_SERVER", "")
         if not os.access(tool, os.X_OK):
             raise unittest.SkipTest("LINTOK_TEST_PRINT_SERVER is not set")
+        # A process group of its own, which its scheduler joins.
         self.process = subprocess.Popen([tool, *queues], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True)
+                                        stdout=subprocess.PIPE, text=True,
+                                        start_new_session=True)
         line = self.process.stdout.readline().strip()
         if line.startswith("skip:"):
             self.close()
@@ -46,7 +49,11 @@ class PrintServer:
     def close(self):
         if not self.process.stdin.closed:
             self.process.stdin.close()
-        self.process.wait(timeout=30)
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            os.killpg(self.process.pid, signal.SIGKILL)  # the tool and its scheduler
+            self.process.wait()
         self.process.stdout.close()
 
 
@@ -114,9 +121,10 @@ class DefaultPrinterTest(OutputTest):
         self.assertIn(b"\xad", wmf.texts()[0])
         path = self.save("copy.wmf", self.clipboard.read("image/x-wmf"))
         profile = "file://" + os.path.join(b.home, "office-profile")
+        # With the program's environment: the fonts it was given, and no others.
         subprocess.run([office, f"-env:UserInstallation={profile}", "--headless",
                         "--convert-to", "pdf", "--outdir", b.home, path],
-                       check=True, capture_output=True, timeout=180)
+                       env=b.env, check=True, capture_output=True, timeout=180)
         page = os.path.join(b.home, "page")
         subprocess.run([pdftoppm, "-r", "300", "-png", "-singlefile",
                         os.path.join(b.home, "copy.pdf"), page], check=True, timeout=60)

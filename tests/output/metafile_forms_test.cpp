@@ -148,11 +148,13 @@ TEST(EmfForm, HeaderFrameAndRecordsHoldTogether) {
   EXPECT_EQ(U32(emf, 24 + 12), 3330u);
   std::vector<std::uint32_t> types;
   std::vector<std::u16string> texts;
+  std::vector<int> charsets;  // of each font created
   for (std::size_t at = 0; at + 8 <= emf.size();) {
     const std::uint32_t size = U32(emf, at + 4);
     ASSERT_EQ(size % 4, 0u);
     ASSERT_GE(size, 8u);
     types.push_back(U32(emf, at));
+    if (types.back() == 82) charsets.push_back(static_cast<unsigned char>(emf[at + 35]));
     if (types.back() == 84) {  // wide text: count at 44, its offset at 48
       std::u16string text;
       for (std::uint32_t i = 0; i < U32(emf, at + 44); ++i) {
@@ -170,6 +172,7 @@ TEST(EmfForm, HeaderFrameAndRecordsHoldTogether) {
   EXPECT_EQ(types, (std::vector<std::uint32_t>{1, 9, 22, 37, 37, 82, 37, 27, 84, 40, 82, 37, 27, 84,
                                                40, 14}));
   // The bar font is a symbol font: its bytes are written as U+F000 + byte.
+  EXPECT_EQ(charsets, (std::vector<int>{2, 0}));
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"\uF02A\uF043\uF04F\uF044\uF045\uF02A", u"CODE"}));
 }
 

@@ -10,7 +10,10 @@
 //   default NAME    makes queue NAME the default
 //
 // The scheduler and its folder go when standard input ends. Exit status 3 when
-// no scheduler can be started here ("skip: REASON" is printed instead).
+// no scheduler is installed ("skip: REASON" is printed instead); 1 when it
+// does not start or a queue cannot be made ("failed: REASON").
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -36,16 +39,19 @@ std::string Admin(const PrivateCupsServer& server, const std::vector<std::string
   return "failed: " + reason;
 }
 
-std::string AddQueue(const PrivateCupsServer& server, const std::string& spec) {
-  const std::size_t equals = spec.find('=');
-  const std::size_t comma = spec.find(',', equals);
+// The queue's name, from NAME=PAGE,RESOLUTION.
+std::string QueueName(const std::string& queue) { return queue.substr(0, queue.find('=')); }
+
+std::string AddQueue(const PrivateCupsServer& server, const std::string& queue) {
+  const std::size_t equals = queue.find('=');
+  const std::size_t comma = queue.find(',', equals);
   if (equals == std::string::npos || equals == 0 || comma == std::string::npos) {
-    return "failed: a queue is NAME=PAGE,RESOLUTION, not " + spec;
+    return "failed: a queue is NAME=PAGE,RESOLUTION, not " + queue;
   }
-  const std::string name = spec.substr(0, equals);
+  const std::string name = QueueName(queue);
   lintok::testing::TestPpd ppd;
-  ppd.default_page_size = spec.substr(equals + 1, comma - equals - 1);
-  ppd.default_resolution = spec.substr(comma + 1);
+  ppd.default_page_size = queue.substr(equals + 1, comma - equals - 1);
+  ppd.default_resolution = queue.substr(comma + 1);
   const std::filesystem::path path = server.dir() / (name + ".ppd");
   std::ofstream(path) << lintok::testing::PpdText(ppd);
   return Admin(server, {"-p", name, "-v", "file:///dev/null", "-P", path.string(), "-E"});
@@ -54,25 +60,22 @@ std::string AddQueue(const PrivateCupsServer& server, const std::string& spec) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (access(LINTOK_CUPSD_PROGRAM, X_OK) != 0) {
+    std::cout << "skip: no print scheduler (cupsd) installed" << std::endl;
+    return 3;
+  }
   PrivateCupsServer server;
   if (!server.started()) {
     std::string reason = server.problem();
     for (char& c : reason) {
       if (c == '\n') c = ' ';
     }
-    std::cout << "skip: " << reason << std::endl;
-    return 3;
+    std::cout << "failed: " << reason << std::endl;
+    return 1;
   }
   for (int i = 1; i < argc; ++i) {
-    const std::string answer = AddQueue(server, argv[i]);
-    if (answer == "ok" && i == 1) {
-      const std::string spec = argv[i];
-      const std::string made = Admin(server, {"-d", spec.substr(0, spec.find('='))});
-      if (made != "ok") {
-        std::cout << made << std::endl;
-        return 1;
-      }
-    }
+    std::string answer = AddQueue(server, argv[i]);
+    if (answer == "ok" && i == 1) answer = Admin(server, {"-d", QueueName(argv[i])});
     if (answer != "ok") {
       std::cout << answer << std::endl;
       return 1;
