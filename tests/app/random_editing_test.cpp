@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
+#include <functional>
 #include <random>
 
 #include "byte_text.h"
@@ -14,6 +16,11 @@
 
 namespace lintok {
 namespace {
+
+// Before the application starts: fontconfig reads its configuration once.
+const bool kFontsOfTheBuild = [] {
+  return setenv("FONTCONFIG_FILE", LINTOK_FONTCONFIG_FILE, 0) == 0;
+}();
 
 ProgramPaths BuildTreePaths() {
   ProgramPaths paths;
@@ -49,33 +56,44 @@ TEST(RandomEditing, EveryIndexStaysInsideTheData) {
   auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
   // Whatever opens modal is answered: a choice and Select in the dialog
-  // (Cancel when it refuses), Ok in the message window, OK in About.
+  // (Cancel when it refuses), Ok in the message window, OK in About. Each
+  // answer runs from the event loop, not from the timer: an answer that opens
+  // another modal window (Select refused with a message) waits in that
+  // window's loop, where the timer must fire again to answer it.
   int dialog_tries = 0;
+  bool answering = false;
+  auto later = [&answering](std::function<void()> action) {
+    answering = true;
+    QTimer::singleShot(0, [&answering, action = std::move(action)] {
+      answering = false;
+      action();
+    });
+  };
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr) return;
+    if (modal == nullptr) dialog_tries = 0;  // the dialog, if it was open, has closed
+    if (modal == nullptr || answering) return;
     if (modal == program.Dialog()) {
       BarcodeDialog& dialog = *program.Dialog();
       if (++dialog_tries > 2) {
         dialog_tries = 0;
-        modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        later([modal] { modal->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
         return;
       }
       dialog.cmboBarcode().SetListIndex(pick(dialog.cmboBarcode().ListCount()));
       if (dialog.cmboOptions().ListCount() > 0)
         dialog.cmboOptions().SetListIndex(pick(dialog.cmboOptions().ListCount()));
-      dialog.cmdExit().click();
+      later([&dialog] { dialog.cmdExit().click(); });
       return;
     }
-    dialog_tries = 0;
     for (QPushButton* button : modal->findChildren<QPushButton*>()) {
       if (button->isEnabled()) {
-        button->click();
+        later([button] { button->click(); });
         return;
       }
     }
-    modal->hide();
+    later([modal] { modal->hide(); });
   });
   answer.start(0);
 
