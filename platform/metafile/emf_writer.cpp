@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "byte_writer.h"
+#include "log_font_record.h"
 
 namespace lintok {
 namespace {
@@ -27,7 +28,6 @@ constexpr std::uint32_t kStockBlackPen = 7;
 constexpr std::uint32_t kSignature = 0x464D4520;
 constexpr std::uint32_t kGraphicsCompatible = 1;
 constexpr std::size_t kHeaderBytes = 108;
-constexpr std::size_t kFaceCharacters = 32;
 
 class Records {
  public:
@@ -99,23 +99,7 @@ std::string EmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       fonts[c->object] = c->font;
       const std::size_t at = r.Begin(kExtCreateFontIndirectW);
       w.U32(handle);
-      w.S32(c->font.height);
-      w.S32(0);  // width
-      w.S32(0);  // escapement
-      w.S32(0);  // orientation
-      w.S32(c->font.weight);
-      w.U8(0);  // italic
-      w.U8(0);  // underline
-      w.U8(0);  // strike-out
-      w.U8(static_cast<unsigned>(c->font.charset));
-      w.U8(static_cast<unsigned>(c->font.out_precision));
-      w.U8(0);  // clip precision
-      w.U8(0);  // quality
-      w.U8(0);  // pitch and family
-      std::size_t written = 0;
-      for (; written < c->font.face.size() && written + 1 < kFaceCharacters; ++written)
-        w.U16(static_cast<unsigned char>(c->font.face[written]));
-      for (; written < kFaceCharacters; ++written) w.U16(0);
+      WriteLogFont(w, c->font, LogFontForm::kEmf);
       r.End(at);
     } else if (const auto* sel = std::get_if<record::Select>(&rec)) {
       const auto found = handle_of.find(sel->object);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "byte_writer.h"
+#include "log_font_record.h"
 
 namespace lintok {
 namespace {
@@ -25,7 +26,6 @@ enum Function : unsigned {
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr unsigned kBrushNull = 1;
-constexpr unsigned kFaceBytes = 32;
 
 // The object table: each new object takes the lowest free slot.
 class Slots {
@@ -92,23 +92,8 @@ std::string WmfBytes(const MetafilePicture& picture) {
       r.Begin(kSelectObject, 1);
       w.U16(static_cast<unsigned>(slot));
     } else if (const auto* c = std::get_if<record::CreateFont>(&rec)) {
-      r.Begin(kCreateFontIndirect, (18 + kFaceBytes) / 2);
-      w.S16(c->font.height);
-      w.S16(0);  // width
-      w.S16(0);  // escapement
-      w.S16(0);  // orientation
-      w.S16(c->font.weight);
-      w.U8(0);  // italic
-      w.U8(0);  // underline
-      w.U8(0);  // strike-out
-      w.U8(static_cast<unsigned>(c->font.charset));
-      w.U8(static_cast<unsigned>(c->font.out_precision));
-      w.U8(0);  // clip precision
-      w.U8(0);  // quality
-      w.U8(0);  // pitch and family
-      const std::string face = c->font.face.substr(0, kFaceBytes - 1);
-      w.Bytes(face);
-      w.Zeros(kFaceBytes - face.size());
+      r.Begin(kCreateFontIndirect, kWmfLogFontBytes / 2);
+      WriteLogFont(w, c->font, LogFontForm::kWmf);
       if (const auto old = slot_of.find(c->object); old != slot_of.end()) slots.Free(old->second);
       slot_of[c->object] = slots.Take();
     } else if (const auto* sel = std::get_if<record::Select>(&rec)) {

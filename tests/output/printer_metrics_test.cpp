@@ -4,15 +4,12 @@
 #include <cmath>
 
 #include "get_printer_metrics.h"
+#include "scripted_printer.h"
 
 namespace lintok {
 namespace {
 
-class ScriptedPrinter final : public DefaultPrinter {
- public:
-  std::optional<PrinterDevice> Query() override { return answer; }
-  std::optional<PrinterDevice> answer;
-};
+using testing::ScriptedPrinter;
 
 TEST(GetPrinterMetrics, ResolutionAndPhysicalPage) {
   ScriptedPrinter printer;

@@ -19,15 +19,12 @@
 #include "memory/memory_menu_item.h"
 #include "memory/memory_rich_text_box.h"
 #include "rtf_writer.h"
+#include "scripted_printer.h"
 
 namespace lintok {
 namespace {
 
-class ScriptedPrinter final : public DefaultPrinter {
- public:
-  std::optional<PrinterDevice> Query() override { return answer; }
-  std::optional<PrinterDevice> answer;
-};
+using testing::ScriptedPrinter;
 
 struct Symbol {
   const char* name;
