@@ -1,10 +1,12 @@
 // Codabar: "0" to "9" and ":;<=>?" (for - $ : / . +) are the data characters,
 // each followed by its narrow gap; "A" to "D" are the start/stop characters.
 //
-// A start/stop letter stands at either end of a symbol, so its glyph carries a
-// full quiet zone on both sides, and pair kerning closes the zone that faces
-// the data: letter then data character by the quiet zone less the gap, data
-// character (whose gap is already drawn) then letter by the whole quiet zone.
+// A start/stop letter stands at either end of a symbol, so its glyph carries
+// the same side bearing on both sides (see kCodabarEndBearing): a symbol set
+// without kerning reads with it as the inner gaps and the quiet zones. Pair
+// kerning closes the side that faces the data to the normal gap: letter then
+// data character by the bearing less the gap, data character (whose gap is
+// already drawn) then letter by the whole bearing.
 #include <vector>
 
 #include "builder/faces.h"
@@ -22,16 +24,16 @@ Face BuildCodabarFace(const Family& family) {
     const auto byte = static_cast<uint16_t>(kFontAlphabet[v]);
     const bool end = kCodabar[v].symbol >= 'A' && kCodabar[v].symbol <= 'D';
     if (end) {
-      ends.push_back(
-          face.Add(byte, LinearGlyph(kCodabar[v].modules, kQuietZone, kQuietZone, family)));
+      ends.push_back(face.Add(
+          byte, LinearGlyph(kCodabar[v].modules, kCodabarEndBearing, kCodabarEndBearing, family)));
     } else {
       data.push_back(face.Add(byte, LinearGlyph(kCodabar[v].modules, 0, kCodabarGap, family)));
     }
   }
   for (uint16_t e : ends) {
     for (uint16_t d : data) {
-      face.kerning.push_back({e, d, -(kQuietZone - kCodabarGap) * kModule});
-      face.kerning.push_back({d, e, -kQuietZone * kModule});
+      face.kerning.push_back({e, d, -(kCodabarEndBearing - kCodabarGap) * kModule});
+      face.kerning.push_back({d, e, -kCodabarEndBearing * kModule});
     }
   }
   return face;

@@ -1,7 +1,10 @@
-// Dimensions of the barcode fonts, in font units (2048 to the em but for EAN/UPC).
+// Dimensions of the barcode fonts, in font units (3072 to the em but for EAN/UPC).
 //
-// The linear fonts are designed for 36 points: their narrow module is 1/16 em,
-// 0.03125 inch at 36 points, exactly 3 pixels at 96 dpi.
+// The linear fonts are designed for 36 points: their narrow module is 1/24 em,
+// 1/48 inch (0.53 mm) at 36 points, exactly 2 pixels at 96 dpi, so a bitmap
+// drawn at the family's size has whole-pixel bars and a Code 3 of 9 of 15
+// characters or a Code 128 of 20 letters fits a 6.5-inch text line with its
+// quiet zones. An em of 3072 units makes the module a whole 128 units.
 //
 // In the EAN/UPC font the point size is the magnification: at 100 points the
 // module is the nominal 0.330 mm, at 80 points 0.264 mm, and so on. 100 points
@@ -11,10 +14,11 @@
 
 namespace lintok::fonts {
 
-inline constexpr int kUnitsPerEm = 2048;
+inline constexpr int kUnitsPerEm = 3072;
 
 // Linear symbologies.
-inline constexpr int kModule = 128;
+inline constexpr int kModule = kUnitsPerEm / 24;
+static_assert(kModule * 24 == kUnitsPerEm);
 
 enum class Height { High, Medium, Low };
 
@@ -22,18 +26,34 @@ enum class Height { High, Medium, Low };
 constexpr int BarHeight(Height h) {
   switch (h) {
     case Height::High:
-      return 16 * kModule;
+      return kUnitsPerEm;
     case Height::Medium:
-      return 12 * kModule;
+      return 3 * kUnitsPerEm / 4;
     case Height::Low:
       break;
   }
-  return 8 * kModule;
+  return kUnitsPerEm / 2;
 }
 
+// The symbologies of narrow and wide elements draw a wide element 2.5 modules
+// wide, in the middle of the ratios their standards allow (2 to 3). Readers
+// measure elements in whole pixels and refuse a character whose wide element
+// looks more than three times its narrow one; at 3:1, the rounding of a
+// module of 2.1 or 4.2 pixels already crosses that.
+inline constexpr int kWideElement = 5 * kModule / 2;
+
 // Quiet zones carried by the start and stop glyphs, in modules.
-inline constexpr int kQuietZone = 10;  // Code 39, I 2/5, Code 93, Codabar, Code 128
+inline constexpr int kQuietZone = 10;  // Code 39, I 2/5, Code 93, Code 128
 inline constexpr int kMsiQuietZone = 12;
+
+// Codabar's start/stop letters stand at either end of a symbol, so their
+// glyphs carry the same side bearing on both sides. It is the quiet zone where
+// the letter faces outwards and the gap to the data where it faces inwards; a
+// program that draws without pair kerning leaves it there, and readers take an
+// inner gap of up to about 6 modules as part of the symbol while 8 or more
+// ends it. 5 modules read as a quiet zone too. With kerning the inner side is
+// closed to the normal gap.
+inline constexpr int kCodabarEndBearing = 4;
 
 // EAN/UPC, from the baseline up: the human-readable digits, a gap, the bars
 // of the symbol characters; the guards and the UPC-A end characters reach 5

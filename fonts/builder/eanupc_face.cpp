@@ -23,8 +23,8 @@ namespace {
 
 constexpr int m = kEanModule;
 
-constexpr BarRun kDigitBars{m, kEanDigitBarBottom, kEanBarTop};
-constexpr BarRun kLongBars{m, kEanGuardBottom, kEanBarTop};
+constexpr BarRun kDigitBars{.module = m, .bottom = kEanDigitBarBottom, .top = kEanBarTop};
+constexpr BarRun kLongBars{.module = m, .bottom = kEanGuardBottom, .top = kEanBarTop};
 
 void AddDigit(Glyph& g, int digit, int left, bool small) {
   const DigitBox box =

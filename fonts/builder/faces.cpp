@@ -58,7 +58,10 @@ Face NewLinearFace(const Family& family) {
 Glyph LinearGlyph(std::string_view modules, int leftModules, int rightModules,
                   const Family& family) {
   Glyph g;
-  const BarRun run{kModule, 0, BarHeight(family.height)};
+  const BarRun run{.module = kModule,
+                   .wide = WideElement(family.symbology),
+                   .bottom = 0,
+                   .top = BarHeight(family.height)};
   int end = DrawElements(g, modules, true, leftModules * kModule, run);
   g.advance = end + rightModules * kModule;
   return g;

@@ -11,6 +11,15 @@ namespace lintok::fonts {
 
 enum class Symbology { Code39, Interleaved25, Code93, Codabar, Msi, Code128, EanUpc };
 
+// Font units of a wide element ('3' in the pattern tables) in the fonts of a
+// symbology of narrow and wide elements; 0 for the others, whose elements are
+// whole modules.
+constexpr int WideElement(Symbology s) {
+  return s == Symbology::Code39 || s == Symbology::Interleaved25 || s == Symbology::Codabar
+             ? kWideElement
+             : 0;
+}
+
 struct Family {
   std::string_view name;
   Symbology symbology;

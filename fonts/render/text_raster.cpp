@@ -64,7 +64,8 @@ std::string TextRasterizer::FamilyName() const {
 
 int TextRasterizer::UnitsPerEm() const { return ft_->face->units_per_EM; }
 
-Raster TextRasterizer::Draw(std::string_view bytes, double points, int dpi, int margin) const {
+Raster TextRasterizer::Draw(std::string_view bytes, double points, int dpi, int margin,
+                            Kerning kerning) const {
   FT_Face face = ft_->face;
   Raster r;
   points = std::clamp(points, 1.0, 1000.0);
@@ -82,7 +83,7 @@ Raster TextRasterizer::Draw(std::string_view bytes, double points, int dpi, int 
   FT_UInt previous = 0;
   for (unsigned char byte : bytes) {
     FT_UInt glyph = FT_Get_Char_Index(face, byte);
-    if (previous != 0 && glyph != 0 && FT_HAS_KERNING(face)) {
+    if (kerning == Kerning::Applied && previous != 0 && glyph != 0 && FT_HAS_KERNING(face)) {
       FT_Vector kern{0, 0};
       if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNSCALED, &kern) == 0) pen += kern.x;
     }

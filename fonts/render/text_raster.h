@@ -1,6 +1,6 @@
 // Draws a font string with FreeType the way a text engine sets one line:
-// byte b is code point U+00b, glyphs are placed at their advances plus pair
-// kerning, outlines are unhinted and anti-aliased.
+// byte b is code point U+00b, glyphs are placed at their advances, plus pair
+// kerning where the engine applies it, outlines are unhinted and anti-aliased.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,10 @@ struct Raster {
   std::vector<uint8_t> Luminance() const;
 };
 
+// Word processors and browsers apply a font's pair kerning; many programs
+// (spreadsheets, label programs) place glyphs at their advances only.
+enum class Kerning { Applied, Ignored };
+
 class TextRasterizer {
  public:
   // Throws std::runtime_error when the file is no usable font.
@@ -37,7 +41,8 @@ class TextRasterizer {
   // The line box (ascender to descender, all glyph extents) with `margin`
   // white pixels around it. Throws std::length_error for a line of more than
   // 2^28 pixels.
-  Raster Draw(std::string_view bytes, double points, int dpi, int margin) const;
+  Raster Draw(std::string_view bytes, double points, int dpi, int margin,
+              Kerning kerning = Kerning::Applied) const;
 
   std::string FamilyName() const;
   int UnitsPerEm() const;

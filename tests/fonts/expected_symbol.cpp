@@ -17,13 +17,15 @@ using namespace patterns;
 
 class Builder {
  public:
-  explicit Builder(ExpectedSymbol& out) : out_(out) {}
+  // `wide`: modules of an element written '3' (the wide element of a
+  // symbology of narrow and wide elements).
+  Builder(ExpectedSymbol& out, double wide) : out_(out), wide_(wide) {}
 
   // Appends elements; `barFirst` says what the first one is.
   void Add(std::string_view modules, bool barFirst = true) {
     bool bar = barFirst;
     for (char c : modules) {
-      Element(c - '0', bar);
+      Element(c == '3' ? wide_ : c - '0', bar);
       bar = !bar;
     }
   }
@@ -33,7 +35,7 @@ class Builder {
   }
 
  private:
-  void Element(int modules, bool bar) {
+  void Element(double modules, bool bar) {
     const bool lastIsBar = out_.elements.size() % 2 == 1;
     if (out_.elements.empty()) {
       if (bar) out_.elements.push_back(modules);  // leading space belongs to the quiet zone
@@ -46,6 +48,7 @@ class Builder {
     }
   }
   ExpectedSymbol& out_;
+  double wide_;
 };
 
 std::string Byte(unsigned char b) { return "byte " + std::to_string(b); }
@@ -78,7 +81,10 @@ std::optional<int> Code128Value(unsigned char b) {
 void Linear(Symbology symbology, std::string_view s, Builder& b, ExpectedSymbol& out) {
   constexpr std::string_view kCode93Alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijk";
   constexpr std::string_view kCodabarAlphabet = "0123456789:;<=>?ABCD";
-  out.leftQuietZone = out.rightQuietZone = 10;
+  // Codabar's start/stop glyphs serve at both ends, so their outer bearing is
+  // a narrower zone that a reader still takes as quiet.
+  out.leftQuietZone = out.rightQuietZone =
+      symbology == Symbology::Codabar ? kCodabarEndBearing : kQuietZone;
   for (size_t i = 0; i < s.size(); ++i) {
     const auto c = static_cast<unsigned char>(s[i]);
     switch (symbology) {
@@ -190,7 +196,8 @@ void EanUpc(std::string_view s, Builder& b, ExpectedSymbol& out) {
 
 ExpectedSymbol Expect(Symbology symbology, std::string_view fontString) {
   ExpectedSymbol out;
-  Builder b(out);
+  const int wide = WideElement(symbology);
+  Builder b(out, wide != 0 ? static_cast<double>(wide) / kModule : 3);
   if (symbology == Symbology::EanUpc) {
     EanUpc(fontString, b, out);
   } else {

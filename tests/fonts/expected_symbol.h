@@ -12,8 +12,8 @@
 namespace lintok::fonts::testing {
 
 struct ExpectedSymbol {
-  std::vector<int> elements;  // modules, bar first
-  int leftQuietZone = 0;      // modules
+  std::vector<double> elements;  // modules, bar first
+  int leftQuietZone = 0;         // modules
   int rightQuietZone = 0;
   std::string error;  // set when the string holds a byte the symbology has no pattern for
 };

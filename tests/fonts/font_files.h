@@ -36,11 +36,18 @@ inline int ScanRow(const Family& family, const Raster& r) {
 struct Resolution {
   double points;
   int dpi;
+  // Whether every reader must read the symbols drawn at this size. Where it
+  // is false, a reader may read nothing, but never anything else.
+  bool everyReader = true;
 };
 
-// The sizes the linear variants must read at: the design size on a screen,
-// and a small size on a printer.
-inline constexpr Resolution kLinearResolutions[] = {{36, 96}, {10, 300}};
+// The sizes the linear variants must read at, each with a module of at least
+// 2 pixels: the design size on a screen (the Bit Map copy), office printers,
+// and the design size on a 203 dpi thermal label printer. At a module just
+// above 2 pixels (24 points at 150 dpi, 12 at 300) the rounding to whole-pixel
+// runs makes ZXing-cpp miss some Codabar and Code 93 symbols that ZBar reads.
+inline constexpr Resolution kLinearResolutions[] = {{36, 96},  {24, 150, false}, {12, 300, false},
+                                                    {18, 300}, {12, 600},        {36, 203}};
 
 // EAN/UPC is set at 80 % to 120 %, that is 80 to 120 points, and printed.
 // Screens are no size of the proof: at 96 dpi the module is 1 to 1.5 pixels,
@@ -54,7 +61,7 @@ inline std::span<const Resolution> ResolutionsOf(Symbology s) {
 }
 
 // Edge positions may be off by this much (glyph positions are rounded to
-// 1/64 pixel, coverage to 1/255); a module is at least 2.6 pixels.
+// 1/64 pixel, coverage to 1/255); a module is at least 2 pixels.
 inline constexpr double kEdgeTolerancePixels = 0.1;
 
 }  // namespace lintok::fonts::testing

@@ -2,15 +2,10 @@
 #include "readers.h"
 
 #include <ZXing/ReadBarcode.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdio>
 #include <memory>
-
-#include "render/png_file.h"
+#include <vector>
 
 namespace lintok::fonts::testing {
 
@@ -57,31 +52,6 @@ std::optional<std::string> ReadWithZxing(const Raster& raster, ZxingFormat forma
   if (!result.isValid()) return std::nullopt;
   const ZXing::ByteArray& bytes = result.bytes();
   return std::string(bytes.begin(), bytes.end());
-}
-
-std::optional<std::string> ReadWithZbar(const Raster& raster, std::string_view symbologies) {
-  static std::atomic<int> counter{0};
-  const std::string path = ::testing::TempDir() + "lintok_scan_" + std::to_string(getpid()) + "_" +
-                           std::to_string(counter++) + ".png";
-  if (!WritePng(path, raster.width, raster.height, raster.Luminance())) return std::nullopt;
-  std::string command = std::string(LINTOK_ZBARIMG) + " -q --raw -Sdisable";
-  for (size_t at = 0; at < symbologies.size();) {
-    size_t end = std::min(symbologies.find(' ', at), symbologies.size());
-    command += " -S" + std::string(symbologies.substr(at, end - at)) + ".enable";
-    at = end + 1;
-  }
-  command += " '" + path + "' 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buf[512];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    pclose(pipe);
-  }
-  std::remove(path.c_str());
-  if (out.empty()) return std::nullopt;
-  if (out.back() == '\n') out.pop_back();
-  return out;
 }
 
 std::optional<std::string> ReadMsi(const std::vector<double>& elements) {

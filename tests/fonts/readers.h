@@ -29,9 +29,9 @@ enum class ZxingFormat {
 // nullopt when it finds nothing.
 std::optional<std::string> ReadWithZxing(const Raster& raster, ZxingFormat format);
 
-// The content zbarimg reads from the drawing written as a PNG, with only the
-// `symbologies` enabled (names as in zbarimg -S<name>.enable, separated by
-// spaces), or nullopt.
+// The content ZBar reads in the drawing, with only the `symbologies` enabled
+// (names as in zbarimg -S<name>.enable, separated by spaces), one line a
+// symbol found as zbarimg prints it, or nullopt.
 std::optional<std::string> ReadWithZbar(const Raster& raster, std::string_view symbologies);
 
 // The digits of an MSI Plessey symbol (check digit included) from its element

@@ -49,12 +49,6 @@ Measured Measure(const Raster& raster, int row, double modulePixels) {
 
 namespace {
 
-std::string Show(const std::vector<int>& v) {
-  std::ostringstream s;
-  for (int x : v) s << x;
-  return s.str();
-}
-
 std::string Show(const std::vector<double>& v) {
   std::ostringstream s;
   s.precision(2);
@@ -73,7 +67,7 @@ std::string Show(const std::vector<double>& v) {
            << "\n  expected " << Show(expected.elements) << "\n  measured "
            << Show(measured.elements);
   }
-  int modules = 0;
+  double modules = 0;
   for (size_t i = 0; i < expected.elements.size(); ++i) {
     modules += expected.elements[i];
     const double at = measured.edges[i + 1] - measured.edges[0];

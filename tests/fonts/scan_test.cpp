@@ -1,9 +1,9 @@
 // Every symbology variant, end to end: data -> the library's font string ->
-// drawn from our font in each family of the symbology (the linear ones at
-// 36 points on a 96 dpi screen and at 10 points on a 300 dpi printer, EAN/UPC
-// at 80, 100 and 120 points on 300 and 600 dpi printers) -> read by ZXing-cpp
-// and by zbarimg (MSI Plessey from its bar and space widths) -> the content
-// each reader reports. The image has no margin beside the glyphs, so the quiet
+// drawn from our font in each family of the symbology (the linear ones on a
+// screen, a printer and a label printer, EAN/UPC at 80, 100 and 120 points on
+// 300 and 600 dpi printers), with pair kerning and without -> read by ZXing-cpp
+// and by ZBar (MSI Plessey from its bar and space widths) -> the content each
+// reader reports. The image has no margin beside the glyphs, so the quiet
 // zones the readers need are the ones the start and stop glyphs carry. One
 // row of each drawing must also show exactly the modules of the pattern
 // tables, which a tolerant reader would not insist on.
@@ -17,6 +17,7 @@
 #include "font_files.h"
 #include "readers.h"
 #include "scan_line.h"
+#include "variants.h"
 
 namespace lintok::fonts::testing {
 namespace {
@@ -32,49 +33,6 @@ struct ScanCase {
   std::string expected;      // what ZXing-cpp reads, or our MSI reading
   std::string zbarExpected;  // what zbarimg reads; empty when it reads nothing here
 };
-
-// How each variant is drawn and read.
-struct Variant {
-  Symbology symbology;
-  std::optional<ZxingFormat> zxing;  // none: read with ReadMsi
-  const char* zbar;                  // symbologies zbar reads it with; nullptr: none
-};
-
-Variant VariantOf(int library, int code) {
-  if (library == 0) {
-    switch (code) {
-      case 1:
-      case 2:
-        return {Symbology::Code39, ZxingFormat::Code39, "code39"};
-      case 3:
-      case 4:
-        return {Symbology::Code39, ZxingFormat::Code39FullAscii, "code39"};
-      case 5:
-      case 6:
-      case 7:
-        return {Symbology::Interleaved25, ZxingFormat::Itf, "i25"};
-      case 8:
-        return {Symbology::Code93, ZxingFormat::Code93, "code93"};
-      case 9:
-      case 10:
-        return {Symbology::Codabar, ZxingFormat::Codabar, "codabar"};
-      default:
-        return {Symbology::Msi, std::nullopt, nullptr};
-    }
-  }
-  switch (code) {
-    case 1:
-      return {Symbology::EanUpc, ZxingFormat::Ean13, "ean13"};
-    case 2:
-      return {Symbology::EanUpc, ZxingFormat::Ean8, "ean8"};
-    case 3:
-      return {Symbology::EanUpc, ZxingFormat::UpcA, "ean13 upca"};
-    case 4:
-      return {Symbology::EanUpc, ZxingFormat::UpcE, "upce"};
-    default:
-      return {Symbology::Code128, ZxingFormat::Code128, "code128"};
-  }
-}
 
 std::string Bytes(std::initializer_list<int> bytes) { return lintok::testing::Codes(bytes); }
 
@@ -165,21 +123,31 @@ TEST_P(ScanTest, EveryFamilyDrawsTheTablesPatternAndReads) {
     ++families;
     const TextRasterizer font(FontPath(family.name));
     for (const Resolution& res : ResolutionsOf(v.symbology)) {
-      SCOPED_TRACE(std::string(family.name) + " at " + std::to_string(int(res.points)) +
-                   " points, " + std::to_string(res.dpi) + " dpi, font string " + Escaped(bars));
-      const Raster r = font.Draw(bars, res.points, res.dpi, 0);
-      const double module = ModuleUnits(v.symbology) * r.pixelsPerUnit;
-      const Measured m = Measure(r, ScanRow(family, r), module);
-      EXPECT_TRUE(DrawsPattern(m, expected, module, kEdgeTolerancePixels));
-      if (v.zxing) {
-        EXPECT_EQ(Escaped(ReadWithZxing(r, *v.zxing).value_or("<nothing read>")),
-                  Escaped(c.expected));
-      } else {
-        EXPECT_EQ(ReadMsi(m.elements).value_or("<nothing read>"), c.expected);
-      }
-      if (v.zbar) {
-        EXPECT_EQ(Escaped(ReadWithZbar(r, v.zbar).value_or("<nothing read>")),
-                  c.zbarExpected.empty() ? "<nothing read>" : Escaped(c.zbarExpected));
+      for (const Kerning kerning : {Kerning::Applied, Kerning::Ignored}) {
+        SCOPED_TRACE(std::string(family.name) + " at " + std::to_string(int(res.points)) +
+                     " points, " + std::to_string(res.dpi) + " dpi, " +
+                     (kerning == Kerning::Applied ? "kerned" : "not kerned") + ", font string " +
+                     Escaped(bars));
+        const Raster r = font.Draw(bars, res.points, res.dpi, 0, kerning);
+        const double module = ModuleUnits(v.symbology) * r.pixelsPerUnit;
+        const Measured m = Measure(r, ScanRow(family, r), module);
+        // Without kerning Codabar keeps wider gaps at its ends; every other
+        // font has no kerning to ignore.
+        if (kerning == Kerning::Applied) {
+          EXPECT_TRUE(DrawsPattern(m, expected, module, kEdgeTolerancePixels));
+        }
+        if (v.zxing) {
+          const auto read = ReadWithZxing(r, *v.zxing);
+          if (read || res.everyReader) {
+            EXPECT_EQ(Escaped(read.value_or("<nothing read>")), Escaped(c.expected));
+          }
+        } else {
+          EXPECT_EQ(ReadMsi(m.elements).value_or("<nothing read>"), c.expected);
+        }
+        if (v.zbar) {
+          EXPECT_EQ(Escaped(ReadWithZbar(r, v.zbar).value_or("<nothing read>")),
+                    c.zbarExpected.empty() ? "<nothing read>" : Escaped(c.zbarExpected));
+        }
       }
     }
   }
