@@ -16,8 +16,13 @@
 namespace lintok {
 namespace {
 
-constexpr int kClientWidth = 6615;  // twips
-constexpr int kClientHeight = 3330;
+// The preview is taller than the classic layout by kPreviewGrowth, so that an
+// EAN/UPC symbol at the preview's 84 points (its bars at the standard height)
+// shows its digit line with white below it; what lies below the preview moves
+// down by as much, for every symbology alike.
+constexpr int kPreviewGrowth = 240;  // twips
+constexpr int kClientWidth = 6615;
+constexpr int kClientHeight = 3330 + kPreviewGrowth;
 const QColor kDataBoxColour(192, 255, 255);
 const QColor kPanelColour(192, 192, 192);
 
@@ -60,9 +65,9 @@ MainWindow::MainWindow() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildControls() {
-  auto* frame1 = Place(new QFrame(client_), "Frame1", 120, 0, 6375, 1935);
+  auto* frame1 = Place(new QFrame(client_), "Frame1", 120, 0, 6375, 1935 + kPreviewGrowth);
   frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Picture1_ = Place(new QtPictureBox(frame1), "Picture1", 120, 240, 6135, 1575);
+  Picture1_ = Place(new QtPictureBox(frame1), "Picture1", 120, 240, 6135, 1575 + kPreviewGrowth);
   // The barcode box lies on the preview in the design, but the preview is
   // what the user is to see: the box holds the copy and stays hidden.
   RichBar_ = Place(new QtRichTextBox(Picture1_), "RichBar", 0, 0, 6075, 1215);
@@ -71,18 +76,19 @@ void MainWindow::BuildControls() {
   PicCopy_->hide();
 
   AppIdButton_ = Place(new QPushButton(QStringLiteral("AppID Select"), client_), "AppIdButton",
-                       4920, 2160, 1575, 735);
+                       4920, 2160 + kPreviewGrowth, 1575, 735);
   AppIdButton_->setFocusPolicy(Qt::NoFocus);
-  Label1_ = Place(new QtLabel(client_), "Label1", 1680, 2160, 1215, 255);
-  Label3_ = Place(new QtLabel(client_), "Label3", 3840, 2160, 975, 255);
-  Label2_ = Place(new QtLabel(client_), "Label2", 5040, 2160, 1455, 255);
+  Label1_ = Place(new QtLabel(client_), "Label1", 1680, 2160 + kPreviewGrowth, 1215, 255);
+  Label3_ = Place(new QtLabel(client_), "Label3", 3840, 2160 + kPreviewGrowth, 975, 255);
+  Label2_ = Place(new QtLabel(client_), "Label2", 5040, 2160 + kPreviewGrowth, 1455, 255);
   Label2_->setAutoFillBackground(true);
 
-  BcText_ = Place(new QtTextBox(client_), "BcText", 1680, 2400, 3135, 315);
+  BcText_ = Place(new QtTextBox(client_), "BcText", 1680, 2400 + kPreviewGrowth, 3135, 315);
   Paint(*BcText_, QPalette::Base, kDataBoxColour);
   BcText_->setToolTip(QStringLiteral(" Barcode content "));
 
-  cmboExData_ = Place(new QtComboBox(client_), "cmboExData", 5040, 2400, 1455, 315);
+  cmboExData_ =
+      Place(new QtComboBox(client_), "cmboExData", 5040, 2400 + kPreviewGrowth, 1455, 315);
   Paint(*cmboExData_, QPalette::Button, kDataBoxColour);
   Paint(*cmboExData_, QPalette::Base, kDataBoxColour);
   cmboExData_->setToolTip(QStringLiteral("Supplimentary barcode data "));
@@ -91,7 +97,7 @@ void MainWindow::BuildControls() {
   Label2_->raise();
   cmboExData_->raise();
 
-  Image1_ = Place(new ClickableImage(client_), "Image1", 120, 2280, 480, 480);
+  Image1_ = Place(new ClickableImage(client_), "Image1", 120, 2280 + kPreviewGrowth, 480, 480);
   Image1_->setPixmap(ProgramIconPixmap(Image1_->width()));
   Image1_->setCursor(Qt::PointingHandCursor);
 
@@ -100,7 +106,7 @@ void MainWindow::BuildControls() {
 }
 
 void MainWindow::BuildStatusStrip() {
-  auto* frame2 = Place(new QFrame(client_), "Frame2", 30, 2940, 6570, 375);
+  auto* frame2 = Place(new QFrame(client_), "Frame2", 30, 2940 + kPreviewGrowth, 6570, 375);
   frame2->setFrameStyle(QFrame::Box | QFrame::Sunken);
   struct Panel {
     const char* name;

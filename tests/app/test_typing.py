@@ -2,6 +2,10 @@
 read back from the clipboard (the font string of the data) and from the
 preview (the barcode a scanner reads)."""
 
+import os
+import shutil
+import subprocess
+import time
 import unittest
 
 from workbench_session import WorkbenchTest
@@ -70,6 +74,42 @@ class RetailTest(WorkbenchTest):
                 self.choose(symbology)
                 b.type(typed)
                 b.wait_preview(scanned)
+
+
+class RetailPreviewTest(WorkbenchTest):
+    """The preview shows an EAN or UPC symbol whole: its digit line below the
+    bars, and white below the digits inside the preview box."""
+
+    def dark_rows(self, path):
+        """Per row of the image, how many of its pixels are dark."""
+        size = self.bench.x("identify", "-format", "%w %h", path).split()
+        width, height = int(size[0]), int(size[1])
+        grey = subprocess.run(["convert", path, "-colorspace", "Gray", "-depth", "8", "gray:-"],
+                              capture_output=True, check=True).stdout
+        # The box's own border, at its sides, is left out.
+        return [sum(1 for v in grey[y * width + 3:(y + 1) * width - 3] if v < 128)
+                for y in range(height)]
+
+    def test_retail_previews_show_the_digit_line_inside_the_box(self):
+        b = self.bench
+        for symbology, typed in [("EAN 13", "590123412345"), ("EAN 8", "9638507"),
+                                 ("UPC A 12", "03600029145"), ("UPC E", "0425261")]:
+            with self.subTest(symbology=symbology):
+                self.choose(symbology)
+                b.type(typed)
+                time.sleep(0.3)
+                path = b.preview_png()
+                shutil.copy(path, os.path.join(b.home, f"preview-{symbology.replace(' ', '')}.png"))
+                rows = self.dark_rows(path)
+                inked = [y for y, n in enumerate(rows) if n > 0]
+                self.assertTrue(inked, "nothing drawn")
+                lowest = inked[-1]
+                # The bars are the rows that cross every bar, the most dark
+                # pixels a row; the digit line is below them.
+                widest = max(rows)
+                bars_end = max(y for y, n in enumerate(rows) if n == widest)
+                self.assertGreaterEqual(lowest - bars_end, 5, "no digit line below the bars")
+                self.assertGreaterEqual(len(rows) - 1 - lowest, 3, "digit line cut off")
 
 
 class CodabarTest(WorkbenchTest):

@@ -38,13 +38,16 @@ def centre(box):
 
 
 # Places in twips: the main window's client area and controls, the message window.
-CLIENT_TWIPS = (0, 0, 6615, 3330)
-FRAME1_TWIPS = (120, 0, 6375, 1935)
-PICTURE1_TWIPS = (120, 240, 6135, 1575)  # inside Frame1
-FRAME2_TWIPS = (30, 2940, 6570, 375)
+# The preview is PREVIEW_GROWTH taller than the classic layout, and what lies
+# below it lower by as much.
+PREVIEW_GROWTH = 240
+CLIENT_TWIPS = (0, 0, 6615, 3330 + PREVIEW_GROWTH)
+FRAME1_TWIPS = (120, 0, 6375, 1935 + PREVIEW_GROWTH)
+PICTURE1_TWIPS = (120, 240, 6135, 1575 + PREVIEW_GROWTH)  # inside Frame1
+FRAME2_TWIPS = (30, 2940 + PREVIEW_GROWTH, 6570, 375)
 PANEL_TWIPS = [(90, 15, 1635, 285), (1755, 15, 975, 285), (2760, 15, 1320, 285),
                (4110, 15, 1140, 285), (5280, 15, 1185, 285)]  # inside Frame2
-EXDATA_TWIPS = (5040, 2400, 1455, 315)
+EXDATA_TWIPS = (5040, 2400 + PREVIEW_GROWTH, 1455, 315)
 WARNING_TWIPS = (0, 0, 3285, 1950)
 
 
@@ -378,10 +381,15 @@ class Workbench:
     def decode_preview(self):
         """(format, text) that ZXing-cpp reads in the preview; None when nothing."""
         path = self.preview_png()
-        # Scaled up so that thin modules are more than one pixel.
+        # Scaled up so that thin modules are more than one pixel: pixel for
+        # pixel, and smoothed, which keeps the edges of modules of a pixel and
+        # a third that the anti-aliasing put between pixels.
         big = os.path.join(self.home, "preview-big.png")
+        smooth = os.path.join(self.home, "preview-smooth.png")
         subprocess.run(["convert", path, "-filter", "point", "-resize", "300%", big], check=True)
-        for candidate in (path, big):
+        subprocess.run(["convert", path, "-filter", "Triangle", "-resize", "400%", smooth],
+                       check=True)
+        for candidate in (path, big, smooth):
             out = subprocess.run(["ZXingReader", candidate], capture_output=True).stdout
             text = re.search(rb'^Text:\s+"(.*)"$', out, re.M)
             form = re.search(rb"^Format:\s+(\S+)", out, re.M)
