@@ -449,7 +449,7 @@ TEST(MainWindow, CopyUnloadAndHelp) {
   bench.Run("t:123456789012 ");
   bench.cmboExData.Choose(5);
   bench.main->mnuCopy_Click();
-  EXPECT_EQ(bench.copies, std::vector<std::string>{"1234567890125"});
+  EXPECT_EQ(bench.copies, std::vector<std::string>{"5123456789012"}) << "the digit first";
   bench.main->mnuHelp_Click();
   EXPECT_EQ(bench.keys_sent, std::vector<std::string>{"{F1}"});
   bench.main->mnuExit_Click();

@@ -172,7 +172,9 @@ void frmLintok::mnuBcode_Click() {
 
 void frmLintok::mnuCopy_Click() {
   std::string data = c_.BcText.Text();
-  if (s_.DLLNo == 1 && s_.Symbology == 5) data += static_cast<char>(s_.LogisticDigit);
+  // EAN-14: the packaging digit first, then the typed digits, as the preview
+  // and the barcode box encode them; every copy format draws the same number.
+  if (s_.DLLNo == 1 && s_.Symbology == 5) data.insert(0, 1, static_cast<char>(s_.LogisticDigit));
   if (output_ != nullptr) output_->ClipCopy(data);
 }
 
