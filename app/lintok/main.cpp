@@ -1,10 +1,9 @@
 // lintok: the barcode workbench.
 #include <QApplication>
 #include <QDir>
-#include <QFont>
-#include <QFontDatabase>
 #include <cstdio>
 
+#include "dialog_font.h"
 #include "posix_file_test.h"
 #include "program_icon.h"
 #include "program_paths.h"
@@ -28,16 +27,6 @@ class InstallationMessage final : public lintok::MessageBox {
   lintok::QtMessageBox box_;
 };
 
-// The small sans-serif of the workbench's dialogs, narrow enough for the
-// captions in the widths the windows give them.
-void UseDialogFont(QApplication& application) {
-  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), font.family()});
-  font.setPointSizeF(8);
-  application.setFont(font);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,7 +34,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("lintok"));
   QApplication::setWindowIcon(lintok::ProgramIcon());
   QApplication::setQuitOnLastWindowClosed(false);
-  UseDialogFont(application);
+  lintok::UseDialogFont(application);
 
   const lintok::ProgramPaths paths = lintok::PathsBeside(QApplication::applicationDirPath());
   // The help file in the program's data folder, then each library the program

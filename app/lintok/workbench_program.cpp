@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "application_fonts.h"
 #include "paint_trace.h"
@@ -104,8 +105,8 @@ void WorkbenchProgram::LoadMainWindow() {
   barcode_ = std::make_unique<frmBarcode>(settings_, dialog_window_->Controls(),
                                           main_->DialogMenus(), fonts_, *keys_, *warning_);
   dialog_window_->Connect(*barcode_);
-  const frmLintokServices services{*encoders_, *warning_, *about_program_, *about_maker_,
-                                   *help_,     *keys_,    *this,           copy_.get()};
+  const frmLintokServices services{*encoders_, *warning_, *about_program_, *about_maker_, *help_,
+                                   *keys_,     *this,     copy_.get(),     this};
   lintok_ = std::make_unique<frmLintok>(settings_, main_->Controls(), services, *barcode_);
   main_->Connect(*lintok_);
 
@@ -114,15 +115,24 @@ void WorkbenchProgram::LoadMainWindow() {
   help_key_->WatchMenus(main_->AllMenus());
 
   PaintTrace::Install(main_->BcText(), main_->Picture1());
-  lintok_->Form_Load();
 
   // The hot key, as long as the main window exists, on a desktop's display
-  // (not for an off-screen run).
+  // (not for an off-screen run); grabbed before the window loads, which
+  // shows whether another program holds the chosen one.
   const QString platform = QGuiApplication::platformName();
   if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
     grab_ = std::make_unique<HotKeyGrab>([this](int key_code) { return HotKeyPressed(key_code); });
     hook_ = std::make_unique<HotKeyEventLoopHook>(*grab_);
   }
+  lintok_->Form_Load();
+}
+
+bool WorkbenchProgram::Hold(int key_code) {
+  if (!grab_ || !grab_->Available()) return true;
+  auto held = [key_code](const std::vector<int>& not_grabbed) {
+    return std::find(not_grabbed.begin(), not_grabbed.end(), key_code) == not_grabbed.end();
+  };
+  return held(grab_->KeyCodesNotGrabbed()) || held(grab_->GrabAgain());
 }
 
 void WorkbenchProgram::LoadSelectionDialog() {

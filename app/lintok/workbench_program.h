@@ -29,7 +29,7 @@
 
 namespace lintok {
 
-class WorkbenchProgram final : public StartupSteps, public ProgramControl {
+class WorkbenchProgram final : public StartupSteps, public ProgramControl, public HotKeyHolder {
  public:
   WorkbenchProgram(Settings& settings, ProgramPaths paths);
   ~WorkbenchProgram() override;
@@ -41,6 +41,10 @@ class WorkbenchProgram final : public StartupSteps, public ProgramControl {
 
   // Ends the program's event loop.
   void End() override;
+
+  // Through the key grab; a program without one (off screen, or no X server)
+  // has nothing to say of other programs.
+  bool Hold(int key_code) override;
 
   MainWindow* Main() { return main_.get(); }
   BarcodeDialog* Dialog() { return dialog_window_.get(); }

@@ -145,6 +145,16 @@ std::vector<int> HotKeyGrab::KeyCodesNotGrabbed() const {
   return not_grabbed_;
 }
 
+std::vector<int> HotKeyGrab::GrabAgain() {
+  std::unique_lock lock(mutex_);
+  if (!x_ || broken_ || !reader_.joinable() || not_grabbed_.empty()) return not_grabbed_;
+  const std::uint64_t asked = ++regrabs_asked_;
+  Wake(wake_fd_);
+  regrabbed_.wait_for(lock, std::chrono::seconds(2),
+                      [&] { return regrabs_made_ >= asked || broken_ || stop_; });
+  return not_grabbed_;
+}
+
 int HotKeyGrab::FileDescriptor() const { return x_ ? ui_fd_ : -1; }
 
 void HotKeyGrab::ProcessPendingEvents() {
@@ -191,6 +201,19 @@ void HotKeyGrab::ProcessPendingEvents() {
 void HotKeyGrab::Run() {
   xcb_connection_t* c = x_->c;
   for (;;) {
+    std::uint64_t regrabs = 0;
+    {
+      std::lock_guard lock(mutex_);
+      regrabs = regrabs_asked_ > regrabs_made_ ? regrabs_asked_ : 0;
+    }
+    if (regrabs != 0) {
+      GrabKeys();
+      {
+        std::lock_guard lock(mutex_);
+        regrabs_made_ = regrabs;
+      }
+      regrabbed_.notify_all();
+    }
     SettleDecisionsAndDeadlines();
     xcb_flush(c);
     if (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
@@ -208,6 +231,7 @@ void HotKeyGrab::Run() {
       }
     }
     if (xcb_connection_has_error(c) != 0) {
+      regrabbed_.notify_all();
       Wake(ui_fd_);
       // Nothing more will come from the server; wait to be stopped.
       pollfd wake{wake_fd_, POLLIN, 0};

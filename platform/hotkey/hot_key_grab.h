@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,6 +54,11 @@ class HotKeyGrab {
   // The key codes whose combination could not be grabbed, because another
   // program holds it (or, when not available, all three).
   std::vector<int> KeyCodesNotGrabbed() const;
+
+  // Tries again to grab every combination not held (another program may have
+  // let go of it since), and returns the key codes still not grabbed. Waits
+  // for the X server's answers, up to two seconds.
+  std::vector<int> GrabAgain();
 
   // Readable when presses wait for ProcessPendingEvents; -1 when not available.
   int FileDescriptor() const;
@@ -98,6 +104,10 @@ class HotKeyGrab {
   std::optional<Held> held_;                // the press the keyboard may wait on
   std::vector<Decision> decisions_;
   std::vector<int> not_grabbed_;
+  // Grabs asked for again, and made, on the reader's thread.
+  std::uint64_t regrabs_asked_ = 0;
+  std::uint64_t regrabs_made_ = 0;
+  std::condition_variable regrabbed_;
   std::uint64_t next_press_ = 1;
   bool broken_ = false;
   bool stop_ = false;

@@ -14,4 +14,9 @@ void QtLabel::SetCaption(std::string_view caption) {
   setText(DisplayText(caption_));
 }
 
+void QtLabel::SetToolTip(std::string_view text) {
+  tool_tip_.assign(text);
+  setToolTip(DisplayText(tool_tip_));
+}
+
 }  // namespace lintok

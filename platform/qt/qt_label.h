@@ -15,9 +15,12 @@ class QtLabel final : public QLabel, public Label {
   void SetCaption(std::string_view caption) override;
   bool Visible() const override { return !isHidden(); }
   void SetVisible(bool visible) override { setVisible(visible); }
+  std::string ToolTip() const override { return tool_tip_; }
+  void SetToolTip(std::string_view text) override;
 
  private:
   std::string caption_;
+  std::string tool_tip_;
 };
 
 }  // namespace lintok

@@ -80,7 +80,9 @@ void QtRichTextBox::SetTextRTF(std::string_view rtf) {
     formats_.insert(formats_.end(), run.text.size(),
                     Format{run.font.empty() ? typing_.family : run.font, run.points});
   }
-  start_ = length_ = 0;
+  // The selection stays where it was, inside the new text.
+  start_ = std::min(start_, static_cast<int>(text_.size()));
+  length_ = std::min(length_, static_cast<int>(text_.size()) - start_);
   Show();
 }
 

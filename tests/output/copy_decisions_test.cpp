@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "code128_readable_text.h"
+#include "code_entry.h"
 #include "copy_strings.h"
 #include "echo_encoders.h"
 #include "hr_face_name.h"
@@ -42,11 +43,12 @@ TEST(HrSize, ByHeightLetterAfterThePrefix) {
   }
 }
 
-TEST(Code128ReadableText, OneScanOfTheData) {
+TEST(Code128ReadableText, OneScanOfTheDataTheBarsEncode) {
   struct Case {
     std::string data, text;
   };
   const std::string ht = std::string("\tHT") + kMark;
+  const std::string fnc3 = std::string("\x81") + "FNC3" + kMark;
   for (const Case& c : {
            Case{"AB\\065\\1", "ABA\\1"},  // the escape gives A; a short one stays as it is
            Case{"\\0321", " 1"},          // the three digits only
@@ -59,11 +61,15 @@ TEST(Code128ReadableText, OneScanOfTheData) {
            Case{"A" + ht + "B", "AB"},  // a code entry gives nothing, its label neither
            Case{std::string("A\x87") + "FNC1" + kMark, "A"},
            Case{"A\tBC", "ABC"},  // no mark after it: the code character alone is left out
+           // Another code character before the mark: the first begins no
+           // entry, and what follows it is data, as the encoder gets it.
+           Case{"A\tB" + fnc3 + "C", "ABC"},
+           Case{"\tHT" + ht + "C", "HTC"},
            Case{std::string("A\x7f\x88\xff") + kMark + "B", "AB"},
            Case{std::string("A\0B", 3), "AB"},
            Case{"", ""},
        }) {
-    EXPECT_EQ(Code128ReadableText(c.data, 140), c.text) << c.data;
+    EXPECT_EQ(Code128ReadableText(RemoveCodeLabels(c.data, 140)), c.text) << c.data;
   }
 }
 
@@ -91,7 +97,16 @@ TEST(EncodeForCopy, DataAndReadableLineBySymbology) {
            Case{1, 6, false, "1234", "BarB(6,1234)", "TextB(6,1234)"},
            Case{1, 7, false, entry + "AB\\065\\1", "BarB(7," + cleaned + "AB\\065\\1)", "ABABA\\1"},
            Case{1, 7, false, "\\1" + entry, "BarB(7,\\1" + cleaned + ")",
-                "HTB"},  // the escape swallows the entry's code
+                "B"},  // the escape swallows the entry's code, its label is gone
+           // Pasted or hot-key text: a code character with another one before
+           // the next mark is data, in the bars and the line alike.
+           Case{1, 7, false,
+                "A\tB\x81"
+                "x" +
+                    std::string(1, kMark) + "C",
+                "BarB(7,A\tB\x81"
+                "C)",
+                "ABC"},
            Case{1, 10, false, "12", "BarB(10,12)", "12"},
            Case{0, 12, false, "X", "", ""},
            Case{1, 11, false, "X", "", ""},

@@ -17,24 +17,26 @@ TEST(Windows1252, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
   struct Case {
     std::u16string text;
     std::string bytes;
+    std::size_t unmapped = 0;
   };
   for (const Case& c : {
            Case{u"ABC 123", "ABC 123"},
            Case{u"\u20ac\u201a\u0152\u017e\u0178", "\x80\x82\x8c\x9e\x9f"},  // the 128-159 row
            Case{u"\u00e9\u00a0\u00ff", "\xe9\xa0\xff"},                      // Latin-1
            Case{u"\u0081\u008d\u008f\u0090\u009d", "\x81\x8d\x8f\x90\x9d"},  // its free bytes
-           Case{u"a\u0080b\u009fc", "abc"},  // C1 controls whose bytes are characters
-           Case{u"x\u4e2d\u0416y", "xy"},    // outside the code page
+           Case{u"a\u0080b\u009fc", "abc", 2},  // C1 controls whose bytes are characters
+           Case{u"x\u4e2d\u0416y", "xy", 2},    // outside the code page
            Case{u"1\U0001F600"
                 u"2",
-                "12"},  // a pair of surrogates
-           Case{std::u16string(u"1") + char16_t{0xD800} + u"2" + char16_t{0xDC00}, "12"},
+                "12", 1},  // a pair of surrogates
+           Case{std::u16string(u"1") + char16_t{0xD800} + u"2" + char16_t{0xDC00}, "12", 2},
            Case{u"\r\n\t", "\r\n\t"},
            Case{u"", ""},
        }) {
     const Windows1252Text t = ToWindows1252(c.text, 1024);
     EXPECT_EQ(t.bytes, c.bytes);
     EXPECT_EQ(t.length, c.bytes.size());
+    EXPECT_EQ(t.unmapped, c.unmapped);
   }
 }
 
@@ -46,8 +48,9 @@ TEST(Windows1252, LooksAtAllOfALongTextButKeepsItsStart) {
   EXPECT_TRUE(t.all_digits);
   text.back() = u'x';
   EXPECT_FALSE(ToWindows1252(text, 16).all_digits);
-  text.back() = u'\u4e2d';  // dropped, so no longer a non-digit
+  text.back() = u'\u4e2d';  // left out of the bytes, and counted
   EXPECT_TRUE(ToWindows1252(text, 16).all_digits);
+  EXPECT_EQ(ToWindows1252(text, 16).unmapped, 1u);
 }
 
 TEST(HotKeyData, DigitRulesOfTheRetailAndGs1Symbologies) {
@@ -191,6 +194,52 @@ TEST(HotKeyHandler, WhatReachesTheCopy) {
     EXPECT_EQ(f.copy.copies, c.copies);
     EXPECT_FALSE(f.handler.HotKeyBusy);
   }
+}
+
+// Clipboard text with a character that has no Windows-1252 byte would give
+// the barcode of the rest, which is other data: no barcode at all, in any
+// symbology or copy format, and the barcode box as it was.
+TEST(HotKeyHandler, TextWithACharacterWithoutAWindows1252ByteLeavesTheClipboard) {
+  const struct {
+    const char* name;
+    std::u16string text;
+  } texts[] = {
+      {"zero-width space", u"501234567890\u200b"},
+      {"fullwidth digits", u"12345\uff16\uff17\uff18"},
+      {"emoji",
+       u"5012\U0001F600"
+       u"34567890"},
+      {"combining accent", u"501234567890\u0301"},
+      {"lone surrogate", std::u16string(u"50123") + char16_t{0xDC00}},
+  };
+  const struct {
+    const char* name;
+    int dll, symbology;
+  } symbologies[] = {{"EAN-13", 1, 1}, {"Code 39", 0, 1}, {"Code 128", 1, 7}};
+  for (const auto& t : texts) {
+    for (const auto& s : symbologies) {
+      for (bool font_image : {true, false}) {
+        SCOPED_TRACE(std::string(t.name) + ", " + s.name + (font_image ? ", font" : ", bitmap"));
+        HotKeyFixture f;
+        f.settings.DLLNo = s.dll;
+        f.settings.Symbology = s.symbology;
+        f.timg.SetChecked(font_image);
+        f.bmp.SetChecked(!font_image);
+        f.clipboard.text = t.text;
+        EXPECT_TRUE(f.handler.KeyDown(65));
+        EXPECT_EQ(f.copy.copies, std::vector<std::string>{});
+        EXPECT_EQ(f.rich_bar.Text(), "<BARCODE>");
+        EXPECT_FALSE(f.handler.HotKeyBusy);
+      }
+    }
+  }
+  // The same texts without those characters are barcodes.
+  HotKeyFixture f;
+  f.settings.DLLNo = 1;
+  f.settings.Symbology = 1;
+  f.clipboard.text = u"501234567890";
+  EXPECT_TRUE(f.handler.KeyDown(65));
+  EXPECT_EQ(f.copy.copies, std::vector<std::string>{"501234567890"});
 }
 
 TEST(HotKeyHandler, FontImageReloadsTheBarcodeBoxFirst) {

@@ -230,8 +230,21 @@ TEST_F(HotKeyTest, CombinationsAnotherProgramHoldsAreReportedAndTheOthersWork) {
     Settle();
     EXPECT_EQ(reported_, std::vector<int>{65});
 
-    grab_.reset();
+    // Still held: asking again changes nothing. Once the other program lets
+    // go, asking again takes the combination, and it is reported.
+    EXPECT_EQ(grab_->GrabAgain(), std::vector<int>{67});
     xcb_disconnect(other);
+    EXPECT_EQ(grab_->GrabAgain(), std::vector<int>{});
+    EXPECT_TRUE(grab_->KeyCodesNotGrabbed().empty());
+    reported_.clear();
+    const int focused_got = window_->CountPresses(kC);
+    ASSERT_TRUE(Type("alt+c"));
+    EXPECT_TRUE(RunUntil([&] { return !reported_.empty(); }));
+    Settle();
+    EXPECT_EQ(reported_, std::vector<int>{67});
+    EXPECT_EQ(window_->CountPresses(kC), focused_got) << "the focused window did not get it";
+
+    grab_.reset();
   }
 }
 

@@ -142,6 +142,37 @@ TEST(DataEditor, ClsiLimitComesBackAfterEveryRedraw) {
   EXPECT_LE(bench.Text().size(), 15u);
 }
 
+// However the stop letter goes, the data box takes data again: Backspace over
+// the whole text, Delete, typing over a selection, a new start letter over
+// the whole text.
+TEST(DataEditor, CodabarLimitEndsWithTheStopLetter) {
+  const struct {
+    const char* name;
+    int position;  // Codabar or CLSI Codabar
+    const char* script;
+    const char* data;
+    int max_length;
+  } cases[] = {
+      {"WholeTextBackspace", 3, "t:a123b sel:0+5 bs t:b1234567", "B1234567", 32},
+      {"WholeTextBackspaceClsi", 4, "t:a123b sel:0+5 bs t:b1234567", "B1234567", 15},
+      {"DeleteTheStop", 3, "t:a123b caret:4 del t:456", "A123456", 32},
+      {"TypedOverTheStop", 3, "t:a123b sel:4+1 t:456", "A123456", 32},
+      {"TypedOverTheEnd", 3, "t:a123b sel:3+2 t:4567", "A124567", 32},
+      {"NewStartOverTheWholeText", 3, "t:a123b sel:0+5 t:c12345", "C12345", 32},
+      {"NewStartOverTheWholeTextClsi", 4, "t:a123b sel:0+5 t:c12345", "C12345", 15},
+      {"StopStillLimits", 3, "t:a123b sel:0+5 t:c12d3", "C12D", 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    bench.Start(c.position);
+    bench.Run(c.script);
+    EXPECT_EQ(bench.Text(), c.data);
+    EXPECT_EQ(bench.BcText.MaxLength(), c.max_length);
+    EXPECT_EQ(bench.MessageNumbers(), std::vector<int>{});
+  }
+}
+
 TEST(DataEditor, WholeTextBackspaceResetsCodeOneTwentyEightAuto) {
   Workbench bench;
   bench.Start(12, 0);

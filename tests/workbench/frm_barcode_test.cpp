@@ -249,5 +249,46 @@ TEST(frmBarcode, ListsTakeNoTypingAndHelpUsesTheRememberedTopic) {
   EXPECT_TRUE(bench.cmdExit.HasFocus());
 }
 
+// The dialog keeps its lists from one opening to the next, so Select may
+// commit a row chosen in an opening that was cancelled, or a row whose start
+// letter the data box has changed since: the letter must still be the row's.
+TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
+  const struct {
+    const char* name;
+    int position, option;  // chosen before the opening that only selects
+    bool cancel;
+    const char* typed;  // into the data box in between
+    int symbology, subset;
+    const char* letter;
+    const char* switched;  // a subset command then put in, and Home
+    int list_entries;      // the start subset's list, which Home shows
+  } cases[] = {
+      {"Code128ACancelled", 12, 1, true, "", 8, 1, "A", "list:132 home", 39},
+      {"Code128CCancelled", 12, 3, true, "", 10, 3, "C", "list:133 home", 3},
+      {"Code128BCancelled", 12, 2, true, "", 9, 2, "B", "list:132 home", 7},
+      {"AutoStartAfterDigits", 12, 0, false, "t:123456", 7, 2, "B", "", 0},
+      {"Code39Cancelled", 0, -1, true, "", 1, 0, "", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Workbench bench;
+    bench.Load();
+    bench.Choose(c.position, c.option, -1, c.cancel);
+    bench.Run(c.typed);
+    bench.dialog_form.OnModal([&] {
+      bench.dialog->Form_Activate();
+      bench.dialog->cmdExit_Click();
+    });
+    bench.main->mnuBcode_Click();
+    EXPECT_EQ(bench.settings.Symbology, c.symbology);
+    EXPECT_EQ(bench.settings.SubsetNo, c.subset);
+    EXPECT_EQ(bench.settings.SubsetLetter, c.letter);
+    if (c.list_entries > 0) {
+      bench.Run(c.switched);
+      EXPECT_EQ(bench.cmboExData.ListCount(), c.list_entries) << "the start subset's list";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lintok::testing

@@ -443,13 +443,40 @@ TEST(MainWindow, ConfirmedSelectionEndsAPendingShift) {
   EXPECT_EQ(bench.BcText.SelStart(), 1) << "a click is not pinned any more";
 }
 
+// Another program may hold a hot key first: the panel says so, within its
+// width, and its tip says which; a key chosen later is taken when it is free.
+TEST(MainWindow, HotKeyPanelTellsOfAKeyAnotherProgramHolds) {
+  Workbench bench;
+  bench.keys_held_elsewhere = {65};
+  bench.Load();
+  Label& panel = bench.TxtStatus[4];
+  EXPECT_EQ(panel.Caption(), "Alt-A in use");
+  EXPECT_LE(panel.Caption().size(), std::string("Hot Key:  Alt-A").size());
+  EXPECT_NE(panel.ToolTip().find("Alt-A"), std::string::npos) << panel.ToolTip();
+  EXPECT_NE(panel.ToolTip().find("another program"), std::string::npos) << panel.ToolTip();
+  EXPECT_EQ(bench.mnuHkey.Caption(), "Hot &Key         Alt-A") << "the menu keeps its caption";
+
+  bench.main->mnuHotKey_Click(1);
+  EXPECT_EQ(panel.Caption(), "Hot Key:  Alt-B");
+  EXPECT_EQ(panel.ToolTip(), "");
+
+  bench.keys_held_elsewhere = {66};  // the other program let go of Alt-A and took Alt-B
+  bench.main->mnuHotKey_Click(0);
+  EXPECT_EQ(panel.Caption(), "Hot Key:  Alt-A");
+  EXPECT_EQ(panel.ToolTip(), "");
+  bench.main->mnuHotKey_Click(1);
+  EXPECT_EQ(panel.Caption(), "Alt-B in use");
+  EXPECT_TRUE(bench.mnuHotKey[1].Checked()) << "the choice stands; it works once the key is free";
+  EXPECT_EQ(bench.keys_asked, (std::vector<int>{65, 66, 65, 66}));
+}
+
 TEST(MainWindow, CopyUnloadAndHelp) {
   Workbench bench;
   bench.Start(10);
   bench.Run("t:123456789012 ");
   bench.cmboExData.Choose(5);
   bench.main->mnuCopy_Click();
-  EXPECT_EQ(bench.copies, std::vector<std::string>{"1234567890125"});
+  EXPECT_EQ(bench.copies, std::vector<std::string>{"5123456789012"}) << "the digit first";
   bench.main->mnuHelp_Click();
   EXPECT_EQ(bench.keys_sent, std::vector<std::string>{"{F1}"});
   bench.main->mnuExit_Click();

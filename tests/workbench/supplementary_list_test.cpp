@@ -157,7 +157,7 @@ TEST(SupplementaryList, ANewListOfLeadingDigitsStartsAtZero) {
     bench.Run("t:123456789012");
     EXPECT_EQ(bench.encoders.calls.back().data, "0123456789012") << between;
     bench.main->mnuCopy_Click();
-    EXPECT_EQ(bench.copies, std::vector<std::string>{"1234567890120"}) << between;
+    EXPECT_EQ(bench.copies, std::vector<std::string>{"0123456789012"}) << between;
   }
 }
 

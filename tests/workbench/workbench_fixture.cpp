@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -75,7 +76,8 @@ class Workbench::Services final : public HelpSystem,
                                   public KeySender,
                                   public ProgramControl,
                                   public CopyOutput,
-                                  public FontFamilies {
+                                  public FontFamilies,
+                                  public HotKeyHolder {
  public:
   Services(Workbench& bench, std::vector<std::string> fonts)
       : bench_(bench), fonts_(std::move(fonts)) {}
@@ -88,6 +90,11 @@ class Workbench::Services final : public HelpSystem,
   void ClipCopy(const std::string& data) override { bench_.copies.push_back(data); }
   void FreeMetafile() override { ++bench_.metafile_releases; }
   std::vector<std::string> InstalledFamilies() const override { return fonts_; }
+  bool Hold(int key_code) override {
+    bench_.keys_asked.push_back(key_code);
+    const std::vector<int>& elsewhere = bench_.keys_held_elsewhere;
+    return std::find(elsewhere.begin(), elsewhere.end(), key_code) == elsewhere.end();
+  }
 
  private:
   Workbench& bench_;
@@ -135,7 +142,7 @@ Workbench::Workbench(std::vector<std::string> fonts)
                         mnuHkey,
                         {&mnuHotKey[0], &mnuHotKey[1], &mnuHotKey[2]}},
       frmLintokServices{encoders, *warning, *about1, *about2, *services_, *services_, *services_,
-                        services_.get()},
+                        services_.get(), services_.get()},
       *dialog);
 }
 

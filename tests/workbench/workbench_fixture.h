@@ -125,6 +125,9 @@ class Workbench {
   std::vector<std::string> copies;
   int metafile_releases = 0;
   int program_ends = 0;
+  // Hot keys (65 to 67) another program holds, and every key asked for.
+  std::vector<int> keys_held_elsewhere;
+  std::vector<int> keys_asked;
 
   std::unique_ptr<frmWarning> warning;
   std::unique_ptr<frmAbout> about1, about2;

@@ -54,9 +54,10 @@ std::string CodeEntryOf(int code, std::string_view list_entry, unsigned char mar
 // gives 131), read as far as they are digits.
 int ListEntryNumber(std::string_view list_entry);
 
-// The data for an encoder: every code character kept, the label and marker
-// of its entry dropped. A code character that begins no entry is kept and the
-// walk goes on with the next character.
+// The data for an encoder, and for the readable line drawn with its bars:
+// every code character kept, the label and marker of its entry dropped. A
+// code character that begins no entry is kept and the walk goes on with the
+// next character.
 std::string RemoveCodeLabels(std::string_view text, unsigned char mark);
 
 }  // namespace lintok

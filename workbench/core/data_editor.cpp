@@ -1,5 +1,6 @@
 // Typing into the data box: the key filters of every symbology, the key-down
 // rule for data without code entries, and the redraw after each change.
+#include "catalogue.h"
 #include "controls/keys.h"
 #include "frm_lintok.h"
 
@@ -8,6 +9,10 @@ namespace {
 
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 bool IsCodabarLetter(int c) { return c >= 'A' && c <= 'D'; }
+
+// The data box's limit for Codabar data without a stop letter, where the
+// symbology's row sets none.
+constexpr int kCodabarLength = 32;
 
 }  // namespace
 
@@ -95,7 +100,8 @@ void frmLintok::CodabarKey(int& KeyAscii) {
   int c = KeyAscii;
   if (c == vk::kBack) {
     if (length >= 3) {
-      if (IsCodabarLetter(static_cast<unsigned char>(text.back()))) c_.BcText.SetMaxLength(32);
+      if (IsCodabarLetter(static_cast<unsigned char>(text.back())))
+        c_.BcText.SetMaxLength(kCodabarLength);
     } else {
       c_.BcText.SetText("");
     }
@@ -103,6 +109,11 @@ void frmLintok::CodabarKey(int& KeyAscii) {
   }
   if (c >= 'a' && c <= 'd') c -= 32;
   if (IsCodabarLetter(c)) {
+    // Over the whole text the letter is a new start character.
+    if (first_entry) {
+      KeyAscii = c;
+      return;
+    }
     if (length == 1 || (length >= 2 && length == c_.BcText.MaxLength())) {
       KeyAscii = 0;
       return;
@@ -126,7 +137,18 @@ void frmLintok::CodabarKey(int& KeyAscii) {
 
 void frmLintok::BcText_Change() {
   const std::string text = c_.BcText.Text();
-  if (s_.DLLNo == 0 && (s_.Symbology == 9 || s_.Symbology == 10) && text.size() == 1) return;
+  if (s_.DLLNo == 0 && (s_.Symbology == 9 || s_.Symbology == 10)) {
+    // A stop letter limits the data to its length; however it went (Backspace,
+    // Delete, typing over a selection), data without one takes more again.
+    const bool stopped =
+        text.size() >= 2 && IsCodabarLetter(static_cast<unsigned char>(text.back()));
+    if (!stopped && c_.BcText.MaxLength() != 0) {
+      const SymbologyRow* row = FindRow(s_.DLLNo, s_.Symbology);
+      const int limit = row != nullptr ? row->MaxDataLength : 0;
+      c_.BcText.SetMaxLength(limit != 0 ? limit : kCodabarLength);
+    }
+    if (text.size() == 1) return;
+  }
   if (s_.DLLNo == 1 && s_.Symbology == 4 && text.size() == 1 && text[0] >= '2' && text[0] <= '9') {
     c_.BcText.SetText("0");  // its own change redraws
     return;

@@ -15,6 +15,14 @@ int LeadingNumber(std::string_view text) {
   return number;
 }
 
+// The Code 128 start letter that goes with a row and its subset number; none
+// for a row without a start subset (every other row, and Code 128 chosen
+// without an option).
+std::string StartLetter(int dll_no, int symbology, int subset_no) {
+  if (dll_no != 1 || symbology < 7 || symbology > 10 || subset_no < 1 || subset_no > 3) return {};
+  return std::string(1, static_cast<char>('A' + subset_no - 1));
+}
+
 }  // namespace
 
 frmBarcode::frmBarcode(Settings& settings, const frmBarcodeControls& controls,
@@ -63,9 +71,6 @@ void frmBarcode::Form_Load() {
 
 void frmBarcode::Form_Activate() {
   saved_ = Current();
-  // Only an option writes the letter; until one is chosen Select keeps the
-  // letter the main window holds.
-  pending_.SubsetLetter = s_.SubsetLetter;
   saved_help_ = HelpContextID;
   c_.cmdHelp.SetHelpContextID(HelpContextID);
 }
@@ -195,6 +200,9 @@ void frmBarcode::cmdExit_Click() {
     warning_.Show();
     return;
   }
+  // The letter always goes with the row and subset committed, whichever
+  // openings and Cancels the choice was made over.
+  pending_.SubsetLetter = StartLetter(pending_.DLLNo, pending_.Symbology, pending_.SubsetNo);
   Restore(pending_);
   saved_help_ = HelpContextID;
   c_.Form.Hide();

@@ -19,6 +19,7 @@ frmLintok::frmLintok(Settings& settings, const frmLintokControls& controls,
       keys_(services.keys),
       program_(services.program),
       output_(services.output),
+      hot_keys_(services.hot_keys),
       dialog_(dialog) {
   // The window as it is designed, before any handler runs.
   c_.Form.SetCaption("LINTOK   Ver 1.15         Barcode by Orvane");
@@ -94,6 +95,8 @@ void frmLintok::Form_Load() {
   BCDisplay();
   c_.BcText.SetSelStart(static_cast<int>(c_.BcText.Text().size()));
   c_.Picture1.SetFontSize(48);
+  for (int i = 0; i < 3; ++i)
+    if (c_.mnuHotKey[static_cast<std::size_t>(i)]->Checked()) ShowHotKey(i);
 }
 
 void frmLintok::Form_Unload() {
@@ -172,7 +175,9 @@ void frmLintok::mnuBcode_Click() {
 
 void frmLintok::mnuCopy_Click() {
   std::string data = c_.BcText.Text();
-  if (s_.DLLNo == 1 && s_.Symbology == 5) data += static_cast<char>(s_.LogisticDigit);
+  // EAN-14: the packaging digit first, then the typed digits, as the preview
+  // and the barcode box encode them; every copy format draws the same number.
+  if (s_.DLLNo == 1 && s_.Symbology == 5) data.insert(0, 1, static_cast<char>(s_.LogisticDigit));
   if (output_ != nullptr) output_->ClipCopy(data);
 }
 
@@ -257,11 +262,25 @@ void frmLintok::mnuHotKey_Click(int index) {
   if (index < 0 || index > 2) return;
   static constexpr std::array<std::string_view, 3> kCaptions{
       "Hot &Key         Alt-A", "Hot &Key         Alt-B", "Hot &Key         Alt-C"};
-  static constexpr std::array<std::string_view, 3> kPanels{"Hot Key:  Alt-A", "Hot Key:  Alt-B",
-                                                           "Hot Key:  Alt-C"};
   for (int i = 0; i < 3; ++i) c_.mnuHotKey[static_cast<std::size_t>(i)]->SetChecked(i == index);
   c_.mnuHkey.SetCaption(kCaptions[static_cast<std::size_t>(index)]);
-  c_.TxtStatus[4]->SetCaption(kPanels[static_cast<std::size_t>(index)]);
+  ShowHotKey(index);
+}
+
+void frmLintok::ShowHotKey(int index) {
+  if (index < 0 || index > 2) return;
+  const std::string key = std::string("Alt-") + static_cast<char>('A' + index);
+  Label& panel = *c_.TxtStatus[4];
+  if (hot_keys_ == nullptr || hot_keys_->Hold(65 + index)) {
+    panel.SetCaption("Hot Key:  " + key);
+    panel.SetToolTip("");
+    return;
+  }
+  // Short enough for the panel; its tip says what to do.
+  panel.SetCaption(key + " in use");
+  panel.SetToolTip("The hot key " + key +
+                   " is held by another program, so it does nothing here. Choose another one "
+                   "under File > Preferences > Hot Key.");
 }
 
 void frmLintok::mnuHelp_Click() { keys_.SendKeys("{F1}", false); }

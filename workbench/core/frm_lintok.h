@@ -19,6 +19,7 @@
 #include "services/copy_output.h"
 #include "services/encoder_libraries.h"
 #include "services/help_system.h"
+#include "services/hot_key_holder.h"
 #include "services/key_sender.h"
 #include "services/program_control.h"
 #include "settings.h"
@@ -54,7 +55,8 @@ struct frmLintokServices {
   HelpSystem& help;
   KeySender& keys;
   ProgramControl& program;
-  CopyOutput* output = nullptr;  // the clipboard side; none copies nothing
+  CopyOutput* output = nullptr;      // the clipboard side; none copies nothing
+  HotKeyHolder* hot_keys = nullptr;  // none: no other program to share them with
 };
 
 class frmLintok {
@@ -164,6 +166,9 @@ class frmLintok {
   // Makes `subset` the one in force and refills the list for it.
   void SwitchList(int subset);
   void FormatMenu(MenuItem& chosen, std::string_view caption, std::string_view panel);
+  // Holds hot key `index` (0 Alt-A, 1 Alt-B, 2 Alt-C) and shows in the hot
+  // key's status panel whether another program holds it instead.
+  void ShowHotKey(int index);
   // Replaces 1-based characters `first` to `last` of the data, and puts the caret at `caret`.
   void DeleteRun(const std::string& text, int first, int last, int caret);
   // Inserts the code entry of list line `entry` at `position`; its length.
@@ -190,6 +195,7 @@ class frmLintok {
   KeySender& keys_;
   ProgramControl& program_;
   CopyOutput* output_;
+  HotKeyHolder* hot_keys_;
   frmBarcode& dialog_;
   DataBoxEvents data_box_events_{*this};
   ListEvents list_events_{*this};

@@ -1,6 +1,7 @@
-// The readable line of a Code 128 copy, from the data as the data box holds
-// it: escapes "\nnn" give the character nnn (32 to 127; others give nothing),
-// printable characters stand for themselves, code entries give nothing.
+// The readable line of a Code 128 copy, from the data as the encoder gets it
+// (code labels removed): escapes "\nnn" give the character nnn (32 to 127;
+// others give nothing), printable characters stand for themselves, code
+// characters and every other byte give nothing.
 #pragma once
 
 #include <string>
@@ -8,8 +9,6 @@
 
 namespace lintok {
 
-// A code character is left out with its label, up to and including the next
-// `mark`; one with no mark after it is left out alone.
-std::string Code128ReadableText(std::string_view data, unsigned char mark);
+std::string Code128ReadableText(std::string_view cleaned);
 
 }  // namespace lintok

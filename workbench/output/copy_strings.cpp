@@ -33,8 +33,10 @@ CopyStrings EncodeForCopy(EncoderLibraries& encoders, const CopySymbology& s,
     out.hr = encoders.TTFTextB(code, data);
     out.bars = encoders.TTFBarB(code, data);
   } else if (s.dll_no == 1 && code >= 7 && code <= 10) {
-    out.hr = Code128ReadableText(data, s.mark);
-    out.bars = encoders.TTFBarB(code, RemoveCodeLabels(data, s.mark));
+    // The readable line is read from the very data the bars encode.
+    const std::string cleaned = RemoveCodeLabels(data, s.mark);
+    out.hr = Code128ReadableText(cleaned);
+    out.bars = encoders.TTFBarB(code, cleaned);
   }
   return out;
 }

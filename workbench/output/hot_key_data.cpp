@@ -10,7 +10,7 @@ void ToLength(std::string& data, std::size_t length) {
 }  // namespace
 
 std::optional<std::string> HotKeyData(int dll_no, int symbology, const Windows1252Text& text) {
-  if (text.length == 0) return std::nullopt;
+  if (text.length == 0 || text.unmapped != 0) return std::nullopt;
   std::string data = text.bytes;
   if (dll_no != 1) return data;
   if (symbology >= 1 && symbology <= 6 && !text.all_digits) return std::nullopt;

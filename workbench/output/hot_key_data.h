@@ -14,8 +14,9 @@ namespace lintok {
 // near that long, and the readable line stays drawable.
 inline constexpr std::size_t kHotKeyTextLimit = 1024;
 
-// The data for (`dll_no`, `symbology`), or nothing when the text gives none
-// (empty, or not all digits where only digits go).
+// The data for (`dll_no`, `symbology`), or nothing when the text gives none:
+// empty, holding a character the code page has no byte for (its barcode
+// would be of other data), or not all digits where only digits go.
 std::optional<std::string> HotKeyData(int dll_no, int symbology, const Windows1252Text& text);
 
 }  // namespace lintok

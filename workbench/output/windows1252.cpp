@@ -36,10 +36,14 @@ Windows1252Text ToWindows1252(std::u16string_view text, std::size_t limit) {
       // skip its pair, or the lone half.
       if (unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
         ++i;
+      ++out.unmapped;
       continue;
     }
     const int byte = Windows1252Byte(unit);
-    if (byte < 0) continue;
+    if (byte < 0) {
+      ++out.unmapped;
+      continue;
+    }
     ++out.length;
     if (byte < '0' || byte > '9') out.all_digits = false;
     if (out.bytes.size() < limit) out.bytes += static_cast<char>(byte);

@@ -1,5 +1,6 @@
 // Unicode text as Windows-1252 bytes, the 8-bit text the workbench and the
-// encoders work in. Characters that code page cannot hold are dropped.
+// encoders work in. Characters that code page cannot hold are left out of the
+// bytes and counted.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +13,10 @@ namespace lintok {
 int Windows1252Byte(char32_t code_point);
 
 struct Windows1252Text {
-  std::string bytes;       // the first `limit` bytes of the conversion
-  std::size_t length = 0;  // bytes of the whole conversion
-  bool all_digits = true;  // every byte of the whole conversion is 0-9
+  std::string bytes;         // the first `limit` bytes of the conversion
+  std::size_t length = 0;    // bytes of the whole conversion
+  bool all_digits = true;    // every byte of the whole conversion is 0-9
+  std::size_t unmapped = 0;  // characters left out: the code page has no byte for them
 };
 
 // Converts UTF-16 text (unpaired surrogates are dropped), keeping at most

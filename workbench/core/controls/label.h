@@ -14,6 +14,9 @@ class Label {
   virtual void SetCaption(std::string_view caption) = 0;
   virtual bool Visible() const = 0;
   virtual void SetVisible(bool visible) = 0;
+  // The text shown while the pointer rests on the label; empty for none.
+  virtual std::string ToolTip() const = 0;
+  virtual void SetToolTip(std::string_view text) = 0;
 };
 
 }  // namespace lintok
