@@ -17,6 +17,10 @@ packages=(
 # text, the metafiles): LibreOffice without its windows, unless it is there.
 command -v soffice >/dev/null 2>&1 || packages+=(libreoffice-writer-nogui libreoffice-draw-nogui)
 
+# The Windows DLLs and their tests: the cross compilers, and Wine for 64- and
+# 32-bit programs (wine32 needs the i386 architecture).
+packages+=(mingw-w64 wine wine64 wine32:i386)
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -26,6 +30,9 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
+  if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo_cmd[@]}" dpkg --add-architecture i386
+  fi
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -13,7 +13,8 @@ scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DLINTOK_SANITIZE=address,undefined -DLINTOK_FUZZ=ON -DLINTOK_BENCH=OFF -DLINTOK_GUI=OFF
+  -DLINTOK_SANITIZE=address,undefined -DLINTOK_FUZZ=ON -DLINTOK_BENCH=OFF -DLINTOK_GUI=OFF \
+  -DLINTOK_WINDOWS=OFF
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 scripts/with-display.sh \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -7,7 +7,11 @@
 
 #include "bytes.h"
 
+#ifdef _WIN32
+#define LINTOK_EXPORT  // a module-definition file names the DLL's exports
+#else
 #define LINTOK_EXPORT __attribute__((visibility("default")))
+#endif
 
 namespace lintok {
 

@@ -1,4 +1,5 @@
 // Exist1: does at least one regular file match a path with wildcards?
+// (POSIX paths; exist1_windows.cpp takes Windows paths.)
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -7,30 +8,9 @@
 
 #include "entry.h"
 #include "lintok/encoders.h"
+#include "wildcard.h"
 
 namespace {
-
-// '*' matches any run of characters, '?' any one character; everything else
-// matches itself. Iterative, with one backtrack point, so no input can make it slow.
-bool Matches(std::string_view pattern, std::string_view name) {
-  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = n;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      n = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
 
 bool IsRegularFile(const std::string& path) {
   struct stat st;
@@ -51,7 +31,7 @@ bool AnyFileMatches(const std::string& path) {
     pattern = slash == std::string::npos ? path : path.substr(slash + 1);
   }
   if (pattern.empty()) return false;
-  if (pattern.find_first_of("*?") == std::string::npos) return IsRegularFile(path);
+  if (!lintok::HasWildcard(pattern)) return IsRegularFile(path);
 
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return false;
@@ -61,7 +41,7 @@ bool AnyFileMatches(const std::string& path) {
     const dirent* entry = ::readdir(dir);
     if (entry == nullptr) break;
     std::string_view name = entry->d_name;
-    if (name == "." || name == ".." || !Matches(pattern, name)) continue;
+    if (name == "." || name == ".." || !lintok::WildcardMatches(pattern, name, false)) continue;
     found = entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
                                         IsRegularFile(prefix + std::string(name)));
   }
@@ -71,7 +51,7 @@ bool AnyFileMatches(const std::string& path) {
 
 }  // namespace
 
-extern "C" LINTOK_EXPORT int16_t Exist1(const char* path) {
+extern "C" LINTOK_EXPORT int16_t LINTOK_CALL Exist1(const char* path) {
   if (path == nullptr) return 0;
   return AnyFileMatches(path) ? -1 : 0;
 }

@@ -32,10 +32,10 @@ void DispatchA(std::int32_t code, Bytes data, Output out, Symbol& result) {
 }  // namespace
 }  // namespace lintok
 
-extern "C" LINTOK_EXPORT char* TTFBarA(int32_t code, const char* data) {
+extern "C" LINTOK_EXPORT char* LINTOK_CALL TTFBarA(int32_t code, const char* data) {
   return lintok::RunEntry(code, data, lintok::kMaxData, lintok::Output::Bars, lintok::DispatchA);
 }
 
-extern "C" LINTOK_EXPORT char* TTFTextA(int32_t code, const char* data) {
+extern "C" LINTOK_EXPORT char* LINTOK_CALL TTFTextA(int32_t code, const char* data) {
   return lintok::RunEntry(code, data, lintok::kMaxData, lintok::Output::Text, lintok::DispatchA);
 }

@@ -18,10 +18,10 @@ void DispatchB(std::int32_t code, Bytes data, Output out, Symbol& result) {
 }  // namespace
 }  // namespace lintok
 
-extern "C" LINTOK_EXPORT char* TTFBarB(int32_t code, const char* data) {
+extern "C" LINTOK_EXPORT char* LINTOK_CALL TTFBarB(int32_t code, const char* data) {
   return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Bars, lintok::DispatchB);
 }
 
-extern "C" LINTOK_EXPORT char* TTFTextB(int32_t code, const char* data) {
+extern "C" LINTOK_EXPORT char* LINTOK_CALL TTFTextB(int32_t code, const char* data) {
   return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Text, lintok::DispatchB);
 }

@@ -440,7 +440,10 @@ std::vector<uint8_t> WriteTrueType(const Face& face, const FontNames& names) {
   os2.S16(0);
   os2.U16(static_cast<uint32_t>(winAscent));
   os2.U16(static_cast<uint32_t>(winDescent));
-  os2.U32(0x00000001);  // Latin 1
+  // Code pages: Latin 1, and the symbol character set, which metafile copies
+  // ask for their bar font; Windows' font mapper (and Wine's) passes over a
+  // face that does not declare the character set asked for, however its name.
+  os2.U32(0x80000001);
   os2.U32(0);
   os2.S16(fontBox.yMax / 2);  // x-height
   os2.S16(fontBox.yMax);      // cap height

@@ -8,15 +8,31 @@
 
 #include "lintok/encoders.h"
 
+#ifdef _WIN32
+#include <windows.h>
+// after windows.h, which it needs
+#include <oleauto.h>
+#endif
+
 namespace lintok::testing {
 
-using EntryPoint = char* (*)(int32_t, const char*);
+using EntryPoint = char*(LINTOK_CALL*)(int32_t, const char*);
+
+// The byte count of a result, and freeing it; on Windows a result is
+// oleaut32's own string, measured and freed as any caller does.
+#ifdef _WIN32
+inline std::uint32_t ResultLength(char* s) { return SysStringByteLen(reinterpret_cast<BSTR>(s)); }
+inline void FreeResult(char* s) { SysFreeString(reinterpret_cast<BSTR>(s)); }
+#else
+inline std::uint32_t ResultLength(char* s) { return SysStringByteLen(s); }
+inline void FreeResult(char* s) { SysFreeString(s); }
+#endif
 
 inline std::string Call(EntryPoint entry, int32_t code, const std::string& data) {
   char* s = entry(code, data.c_str());
   if (s == nullptr) return "<null>";
-  std::string result(s, SysStringByteLen(s));
-  SysFreeString(s);
+  std::string result(s, ResultLength(s));
+  FreeResult(s);
   return result;
 }
 

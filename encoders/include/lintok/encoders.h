@@ -5,13 +5,23 @@
  *
  * Every string returned is an automation string (lintok/autostring.h) that the
  * caller owns and frees with SysFreeString. Data is a zero-terminated byte
- * string; null counts as empty. */
+ * string; null counts as empty.
+ *
+ * On Windows the libraries are QXBCA_32.dll and QXBCB_32.dll, their calls use
+ * the __stdcall convention (LINTOK_CALL) and every result is a BSTR made by
+ * oleaut32's SysAllocStringByteLen: take its length with SysStringByteLen and
+ * free it with SysFreeString (oleauto.h), casting the char pointer to BSTR. */
 #ifndef LINTOK_ENCODERS_H
 #define LINTOK_ENCODERS_H
 
 #include <stdint.h>
 
+#ifdef _WIN32
+#define LINTOK_CALL __stdcall
+#else
+#define LINTOK_CALL
 #include "lintok/autostring.h"
+#endif
 
 #ifdef __cplusplus
 extern "C" {
@@ -20,17 +30,17 @@ extern "C" {
 /* Library A: 1-4 Code 3 of 9 (standard, mod 43, full ASCII, full ASCII mod 43),
  * 5-7 Interleaved 2 of 5 (plain, USS, OPCC), 8 Code 93, 9 Codabar,
  * 10 CLSI Codabar, 11 MSI Plessey. Data of 1 to 48 bytes. */
-char* TTFBarA(int32_t code, const char* data);
-char* TTFTextA(int32_t code, const char* data);
+char* LINTOK_CALL TTFBarA(int32_t code, const char* data);
+char* LINTOK_CALL TTFTextA(int32_t code, const char* data);
 
 /* Library B: 1 EAN-13, 2 EAN-8, 3 UPC-A, 4 UPC-E, 5 EAN-14, 6 SSCC,
  * 7-10 Code 128 (automatic, A, B, C start). Data of 1 to 96 bytes. */
-char* TTFBarB(int32_t code, const char* data);
-char* TTFTextB(int32_t code, const char* data);
+char* LINTOK_CALL TTFBarB(int32_t code, const char* data);
+char* LINTOK_CALL TTFTextB(int32_t code, const char* data);
 
 /* -1 when at least one regular file matches `path` (wildcards * and ?),
  * else 0. A path ending in '/', ':' or '\' searches that folder for any file. */
-int16_t Exist1(const char* path);
+int16_t LINTOK_CALL Exist1(const char* path);
 
 #ifdef __cplusplus
 }

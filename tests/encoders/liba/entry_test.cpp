@@ -34,8 +34,8 @@ TEST(EntryA, NullDataGivesTheEmptyString) {
     for (EntryPoint entry : kEntries) {
       char* s = entry(code, nullptr);
       ASSERT_NE(s, nullptr);
-      EXPECT_EQ(SysStringByteLen(s), 0u);
-      SysFreeString(s);
+      EXPECT_EQ(ResultLength(s), 0u);
+      FreeResult(s);
     }
   }
 }

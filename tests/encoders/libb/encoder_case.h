@@ -22,7 +22,7 @@ struct EncoderCase {
 class Piece {
  public:
   Piece(const char* text) : s_(text) {}
-  Piece(int byte) : s_(1, static_cast<char>(byte)) {}
+  Piece(int value) : s_(1, static_cast<char>(value)) {}
   const std::string& str() const { return s_; }
 
  private:

@@ -27,8 +27,8 @@ TEST(LibraryB, NullDataIsEmpty) {
   for (auto entry : {TTFBarB, TTFTextB}) {
     char* s = entry(7, nullptr);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(SysStringByteLen(s), 0u);
-    SysFreeString(s);
+    EXPECT_EQ(ResultLength(s), 0u);
+    FreeResult(s);
   }
 }
 

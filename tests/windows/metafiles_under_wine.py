@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Metafile copies as Windows draws them: lintok-encode writes a placeable WMF
+and an EMF; the player, under Wine, registers the project's fonts for itself
+and plays each into a bitmap with GDI; ZXing reads the bitmap back here.
+
+Checked for each picture: GDI chose the bar font the record names (not
+another font of its character set), the barcode reads as the data (EAN-14
+with FNC1 first, as GS1), and the EAN-13 shows its digit line.
+
+An EMF carries every character's position; a WMF text record does not, so GDI
+places each bar glyph by its advance rounded to whole pixels, which at some
+resolutions moves the bars of the denser codes far enough that a reader
+refuses them. A WMF is therefore drawn at several resolutions and must read
+at one of them at least; an EMF must read at each.
+"""
+import argparse
+import os
+import re
+import struct
+import subprocess
+import sys
+
+CASES = [
+    # name, symbology, data, options, bar font, ZXing format, text, identifier
+    ("code39", "code39", "CODE 39", ["--hrc", "below"], "QX39LD36", "Code39", "CODE 39", None),
+    ("ean13", "ean13", "400638133393", [], "EANUPCMB", "EAN-13", "4006381333931", None),
+    ("ean14", "ean14", "0123456789012", ["--hrc", "below"], "QX128H36", "Code128", "0101234567890128",
+     "]C1"),
+]
+RESOLUTIONS = {"emf": [300, 600], "wmf": [200, 250, 300, 450]}
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def read_barcode(bmp, fmt):
+    # -noscale: Debian's reader aborts on an assertion in its downscaled passes.
+    out = subprocess.run(["ZXingReader", "-noscale", "-format", fmt, bmp], capture_output=True, text=True).stdout
+    text = re.search(r'^Text:\s+"(.*)"$', out, re.M)
+    ident = re.search(r"^Identifier:\s+(\S+)", out, re.M)
+    return (text.group(1) if text else None), (ident.group(1) if ident else None)
+
+
+def ink_rows_and_columns(bmp):
+    """Dark pixels of a 24-bit bottom-up BMP as a set of (x, y), y from the top."""
+    data = open(bmp, "rb").read()
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height = struct.unpack_from("<ii", data, 18)
+    row = (width * 3 + 3) & ~3
+    dark = set()
+    for y in range(height):
+        base = offset + (height - 1 - y) * row
+        for x in range(width):
+            b, g, r = data[base + 3 * x: base + 3 * x + 3]
+            if r + g + b < 3 * 128:
+                dark.add((x, y))
+    return dark, width, height
+
+
+def digit_line_groups(bmp):
+    """Groups of inked columns below the bottom of the data bars: the 13
+    digits of an EAN-13 and the 6 guard bars that reach down between them."""
+    dark, width, height = ink_rows_and_columns(bmp)
+    bottoms = {}
+    for x, y in dark:
+        bottoms[x] = max(bottoms.get(x, -1), y)
+    # The bars end at one height; the most common lowest ink of a column above
+    # the digits is the data bars' bottom.
+    counts = {}
+    for x, y in dark:
+        if (x, y + 1) not in dark and (x, y - 1) in dark and (x, y - 2) in dark:
+            counts[y] = counts.get(y, 0) + 1
+    bar_bottom = max(counts, key=counts.get)
+    columns = sorted({x for x, y in dark if y > bar_bottom + 1})
+    groups = 0
+    previous = None
+    for x in columns:
+        if previous is None or x > previous + 1:
+            groups += 1
+        previous = x
+    return groups
+
+
+def main():
+    p = argparse.ArgumentParser()
+    for arg in ("--wine", "--prefix", "--player", "--encode", "--fonts", "--work"):
+        p.add_argument(arg, required=True)
+    args = p.parse_args()
+    os.makedirs(args.work, exist_ok=True)
+    # Every picture at every resolution in one run of the player: Wine starts once.
+    jobs, windows_jobs = [], []
+    for case in CASES:
+        name, symbology, data, options = case[:4]
+        for form in ("wmf", "emf"):
+            picture = os.path.join(args.work, f"{name}.{form}")
+            subprocess.run([args.encode, f"--{form}", picture, *options, symbology, data], check=True,
+                           stdout=subprocess.DEVNULL)
+            for dpi in RESOLUTIONS[form]:
+                bmp = os.path.join(args.work, f"{name}-{form}-{dpi}.bmp")
+                jobs.append((case, form, dpi, bmp))
+                windows_jobs += [windows_path(picture), windows_path(bmp), str(dpi)]
+    played = subprocess.run([args.wine, args.prefix, args.player, windows_path(args.fonts), *windows_jobs],
+                            capture_output=True, text=True)
+    if played.returncode == 77:
+        print(played.stdout.strip())
+        return 77
+    # The fonts each picture made, in the order played.
+    chosen_fonts = [dict(re.findall(r"^font (\S+) \d+ -> (.*)$", part, re.M))
+                    for part in re.split(r"^played .*$", played.stdout, flags=re.M)[:-1]]
+    if played.returncode != 0 or len(chosen_fonts) != len(jobs):
+        print(played.stdout, played.stderr)
+        print("FAIL: the player did not play every picture")
+        return 1
+
+    failures = []
+    read_at = {}
+    for (case, form, dpi, bmp), chosen in zip(jobs, chosen_fonts):
+        name, symbology, _, _, bar_font, fmt, text, ident = case
+        read_at.setdefault((name, form), [])
+        if chosen.get(bar_font, "").lower() != bar_font.lower():
+            failures.append(f"{name} {form}: GDI drew the bars in {chosen.get(bar_font)!r}, not {bar_font}")
+            continue
+        got, got_ident = read_barcode(bmp, fmt)
+        ok = got == text and (ident is None or got_ident == ident)
+        print(f"{name} {form} {dpi} dpi: bars in {chosen[bar_font]}, read {got!r} {got_ident or ''}"
+              f"{'' if ok else '  (expected ' + repr(text) + ')'}")
+        if not ok:
+            continue
+        read_at[(name, form)].append(dpi)
+        if symbology == "ean13":
+            groups = digit_line_groups(bmp)
+            if groups != 13 + 6:
+                failures.append(f"{name} {form} {dpi} dpi: {groups} ink groups under the bars, "
+                                f"not 13 digits and 6 guard bars")
+    for (name, form), dpis in read_at.items():
+        wanted = len(RESOLUTIONS[form]) if form == "emf" else 1
+        if len(dpis) < wanted:
+            failures.append(f"{name} {form}: read at {dpis} of {RESOLUTIONS[form]} dpi")
+    for failure in failures:
+        print("FAIL:", failure)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
