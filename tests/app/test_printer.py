@@ -113,7 +113,7 @@ class DefaultPrinterTest(OutputTest):
         b = self.bench
         self.choose("EAN 14")
         b.focus()
-        b.type("012345678901")  # the logistic digit (0) goes after it
+        b.type("012345678901")  # after the packaging digit (0), as in the preview
         self.set_format("Metafile")
         wmf = self.metafile_copy()
         self.assertEqual(wmf.fonts()[0][1], round(300 / 72 * int(wmf.fonts()[0][0][-2:])))
@@ -132,7 +132,7 @@ class DefaultPrinterTest(OutputTest):
         # also looks for more than one code on a whole page, and trips on that).
         subprocess.run(["convert", page + ".png", "-trim", "+repage", "-bordercolor", "white",
                         "-border", "40", page + "-cut.png"], check=True, timeout=60)
-        self.assertEqual(zxing(page + "-cut.png"), ("Code128", "0101234567890104"))
+        self.assertEqual(zxing(page + "-cut.png"), ("Code128", "0100123456789012"))
 
 
 if __name__ == "__main__":
