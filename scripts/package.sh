@@ -27,6 +27,7 @@ else
     -DLINTOK_TESTS=OFF -DLINTOK_BENCH=OFF >&2
 fi
 cmake --build "$dir" -j "$(nproc)" >&2
-package=$(cd "$dir" && cpack -G DEB | tee /dev/stderr | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
+(cd "$dir" && cpack -G DEB) | tee "$dir/cpack-output.txt" >&2
+package=$(sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' "$dir/cpack-output.txt")
 mv "$package" .
 echo "$PWD/$(basename "$package")"
