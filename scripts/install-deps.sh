@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev libxcb1-dev libxcb-keysyms1-dev libcups2-dev cups-daemon cups-client
   xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation python3
   fonts-ocr-b librsvg2-bin poppler-utils
+  # the Debian package: made by CPack (dpkg-shlibdeps, file), then checked
+  dpkg-dev file lintian appstream desktop-file-utils groff-base
 )
 
 # The tests that draw the copies as an office program does (a pasted rich

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the main build (warnings as errors), then a
-# clang build with AddressSanitizer and UndefinedBehaviorSanitizer, which also
-# runs the fuzz targets for a fixed number of runs.
+# Builds and runs every test: the main build (warnings as errors) and the
+# Debian package made from it, then a clang build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, which also runs the fuzz targets for a fixed
+# number of runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -10,6 +11,9 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINTOK_WERROR=ON
 cmake --build build -j "$jobs"
 scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
+# The Debian package, made from this build, checked unpacked (not installed).
+deb=$(scripts/package.sh build)
+tests/packaging/test_package.py "$deb"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -1,17 +1,47 @@
 #include "program_paths.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include "startup.h"
 
 namespace lintok {
+namespace {
+
+// Whether `folder` holds every library the start-up checks for (the files
+// whose folder is the library folder; the help file's is another).
+bool HoldsEveryLibrary(const QString& folder) {
+  const std::string library_folder = folder.toStdString();
+  for (const RequiredFile& file : RequiredFiles("", library_folder))
+    if (file.folder == library_folder &&
+        !QFileInfo::exists(QString::fromStdString(library_folder + "/" + file.name)))
+      return false;
+  return true;
+}
+
+}  // namespace
 
 ProgramPaths PathsBeside(const QString& executable_folder) {
   const QDir prefix(executable_folder + QStringLiteral("/.."));
+  auto beside = [&](const QString& folder) { return QDir::cleanPath(prefix.filePath(folder)); };
   ProgramPaths paths;
-  paths.data = QDir::cleanPath(prefix.filePath(QStringLiteral(LINTOK_DATA_DIR)));
-  paths.libraries = QDir::cleanPath(prefix.filePath(QStringLiteral(LINTOK_LIB_DIR)));
-  paths.fonts = {QDir::cleanPath(prefix.filePath(QStringLiteral(LINTOK_FONT_DIR))),
+  paths.data = beside(QStringLiteral(LINTOK_DATA_DIR));
+
+  QStringList library_folders{beside(QStringLiteral(LINTOK_LIB_DIR))};
+  for (const QString& folder :
+       {QStringLiteral("lib/" LINTOK_LIBRARY_ARCHITECTURE), QStringLiteral("lib")})
+    if (!library_folders.contains(beside(folder))) library_folders.append(beside(folder));
+  paths.libraries = library_folders.front();
+  for (const QString& folder : library_folders) {
+    if (HoldsEveryLibrary(folder)) {
+      paths.libraries = folder;
+      break;
+    }
+  }
+
+  paths.fonts = {beside(QStringLiteral(LINTOK_FONT_DIR)),
                  // In the build tree: the fonts as the build wrote them.
-                 QDir::cleanPath(prefix.filePath(QStringLiteral("fonts/truetype")))};
+                 beside(QStringLiteral("fonts/truetype"))};
   return paths;
 }
 

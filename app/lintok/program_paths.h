@@ -1,5 +1,7 @@
-// Where the installed program finds its files, from the folder of its
-// executable: bin/lintok beside lib/ and share/.
+// Where the program finds its files, from the folder of its executable:
+// bin/lintok beside share/ and a library folder, in an installed system
+// (/usr/bin, /usr/share/lintok, /usr/lib/<multiarch>), in a prefix of one's
+// own (bin, share/lintok, lib) and in the build tree.
 #pragma once
 
 #include <QString>
@@ -13,6 +15,10 @@ struct ProgramPaths {
   QStringList fonts;  // the program's own copies of the barcode fonts, first found wins
 };
 
+// The library folder is the first of the prefix's library folders (the
+// configured one, lib/<multiarch>, lib) that holds every library the program
+// loads; when none does, the configured one, so that the message about the
+// missing library names it.
 ProgramPaths PathsBeside(const QString& executable_folder);
 
 }  // namespace lintok
