@@ -186,18 +186,22 @@ QImage QtCopyCanvas::Image() const {
   int width = std::clamp(TwipsToPixels(width_, dpi_x_), 1, kMaxSide);
   int height = std::clamp(TwipsToPixels(height_, dpi_y_), 1, kMaxSide);
   if (qint64{width} * height > kMaxPixels) height = static_cast<int>(kMaxPixels / width);
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x_ / 0.0254)));
-  image.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y_ / 0.0254)));
-  image.fill(Qt::white);
-  QPainter painter(&image);
+  // One image serves copy after copy of the same size.
+  if (image_.width() != width || image_.height() != height) {
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x_ / 0.0254)));
+    image_.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y_ / 0.0254)));
+  }
+  image_.fill(Qt::white);
+  QPainter painter(&image_);
   painter.setPen(Qt::black);
   for (const Printed& p : printed_) p.line.Draw(painter, p.top_left);
   for (const PlacedText& text : played_) {
     const Font& font = DeviceFont(text.font);
     Line(font, text.bytes).Draw(painter, QPointF(text.x, text.y));
   }
-  return image;
+  painter.end();
+  return image_;
 }
 
 }  // namespace lintok

@@ -87,6 +87,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   std::vector<PlacedText> played_;
   LogFont selected_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
+  mutable QImage image_;
 };
 
 }  // namespace lintok
