@@ -80,7 +80,7 @@ const std::string& CompactPng::Encode(const QImage& image) {
       const int r = qRed(p), g = qGreen(p), b = qBlue(p);
       if (r != g || g != b) {
         grey = false;
-        out[x] = static_cast<unsigned char>((r * 299 + g * 587 + b * 114 + 500) / 1000);
+        out[x] = static_cast<unsigned char>(qGray(p));
       } else {
         out[x] = static_cast<unsigned char>(r);
       }

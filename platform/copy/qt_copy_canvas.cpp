@@ -5,8 +5,8 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "byte_text.h"
 #include "metafile_measures.h"
@@ -26,13 +26,29 @@ int ScreenDpi(bool vertical) {
   return dpi >= 1 ? static_cast<int>(std::lround(dpi)) : 96;
 }
 
+// A coordinate to three decimals without trailing zeros. Outlines hold
+// thousands of them, so this stays clear of the C library's formatting.
 void AppendNumber(std::string& out, double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  out += text == "-0" ? "0" : text;
+  const double scaled = std::nearbyint(value * 1000);  // ties to even, as printf
+  if (!(std::fabs(scaled) < 1e15)) {                   // beyond any canvas, or not a number
+    out += '0';
+    return;
+  }
+  const auto thousandths = static_cast<long long>(scaled);
+  if (thousandths < 0) out += '-';
+  const unsigned long long magnitude =
+      static_cast<unsigned long long>(thousandths < 0 ? -thousandths : thousandths);
+  char buffer[24];
+  const auto whole = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 1000);
+  out.append(buffer, whole.ptr);
+  unsigned fraction = static_cast<unsigned>(magnitude % 1000);
+  if (fraction == 0) return;
+  char digits[4] = {'.', static_cast<char>('0' + fraction / 100),
+                    static_cast<char>('0' + fraction / 10 % 10),
+                    static_cast<char>('0' + fraction % 10)};
+  int length = 4;
+  while (digits[length - 1] == '0') --length;
+  out.append(digits, static_cast<std::size_t>(length));
 }
 
 void AppendPoint(std::string& out, QPointF point) {
@@ -55,7 +71,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
     const double pixels = font_size_ > 0 ? font_size_ * dpi_y_ / 72.0 : 0.0;
     QRawFont raw = pixels > 0 ? RawFontOf(QString::fromStdString(font_name_), pixels) : QRawFont();
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning)}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}}).first;
   }
   return found->second;
 }
@@ -76,7 +92,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
       if (cell > 0) raw = RawFontOf(face, font.height * kReferencePixels / cell);
     }
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning)}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}}).first;
   }
   return found->second;
 }
@@ -156,7 +172,10 @@ std::string QtCopyCanvas::OutlinePath(const LogFont& font, std::string_view byte
   std::string out;
   double pen = x;
   for (qsizetype i = 0; i < glyphs.size(); ++i) {
-    const QPainterPath path = f.raw.pathForGlyph(glyphs[i]).translated(pen, y);
+    auto outline = f.outlines.find(glyphs[i]);
+    if (outline == f.outlines.end())
+      outline = f.outlines.emplace(glyphs[i], f.raw.pathForGlyph(glyphs[i])).first;
+    const QPainterPath path = outline->second.translated(pen, y);
     for (int e = 0; e < path.elementCount(); ++e) {
       const QPainterPath::Element element = path.elementAt(e);
       if (element.isMoveTo()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRawFont>
 #include <map>
 #include <string>
@@ -66,6 +67,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   struct Font {
     QRawFont raw;
     PairKerning kerning;
+    mutable std::map<quint32, QPainterPath> outlines;  // by glyph, at the origin
   };
   struct Printed {
     GlyphLine line;
