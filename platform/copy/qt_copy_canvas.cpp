@@ -201,6 +201,51 @@ std::string QtCopyCanvas::OutlinePath(const LogFont& font, std::string_view byte
   return out;
 }
 
+// Qt keeps the glyphs of small fonts as images; a line in a larger font it
+// fills as one path of all its outlines, which costs far more than the sum of
+// filling each glyph alone. So such lines are filled here in runs of glyphs
+// that share no pixel column with the next run: every pixel then gets its
+// ink from one fill, as from Qt's single one. The outlines are the font's own,
+// kept per glyph, each at its position rounded to 1/64 pixel as Qt places it.
+void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& line,
+                        QPointF top_left) const {
+  constexpr double kLargestKeptGlyph = 64;  // pixels, as Qt's raster engine keeps them
+  if (line.Width() <= 0) return;
+  if (font.raw.pixelSize() <= kLargestKeptGlyph) {
+    line.Draw(painter, top_left);
+    return;
+  }
+  const QGlyphRun& run = line.Run();
+  const QList<quint32> glyphs = run.glyphIndexes();
+  const QList<QPointF> positions = run.positions();
+  const QPointF origin = top_left + QPointF(0, font.raw.ascent());
+  const auto fixed = [](double v) { return std::round(v * 64) / 64; };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QBrush ink = painter.pen().brush();
+  QPainterPath fill;
+  fill.setFillRule(Qt::WindingFill);
+  double last_column = -1e300;  // the rightmost pixel column the run reaches
+  for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+    auto outline = font.outlines.find(glyphs[i]);
+    if (outline == font.outlines.end())
+      outline = font.outlines.emplace(glyphs[i], font.raw.pathForGlyph(glyphs[i])).first;
+    if (outline->second.isEmpty()) continue;
+    const QPointF at = origin + positions[i];
+    const QPainterPath glyph = outline->second.translated(fixed(at.x()), fixed(at.y()));
+    const QRectF box = glyph.boundingRect();
+    if (std::floor(box.left()) > last_column && !fill.isEmpty()) {
+      painter.fillPath(fill, ink);
+      fill.clear();
+      fill.setFillRule(Qt::WindingFill);
+    }
+    fill.addPath(glyph);
+    last_column = std::max(last_column, std::ceil(box.right()) - 1);
+  }
+  if (!fill.isEmpty()) painter.fillPath(fill, ink);
+  painter.restore();
+}
+
 QImage QtCopyCanvas::Image() const {
   int width = std::clamp(TwipsToPixels(width_, dpi_x_), 1, kMaxSide);
   int height = std::clamp(TwipsToPixels(height_, dpi_y_), 1, kMaxSide);
@@ -214,10 +259,10 @@ QImage QtCopyCanvas::Image() const {
   image_.fill(Qt::white);
   QPainter painter(&image_);
   painter.setPen(Qt::black);
-  for (const Printed& p : printed_) p.line.Draw(painter, p.top_left);
+  for (const Printed& p : printed_) Draw(painter, CanvasFont(), p.line, p.top_left);
   for (const PlacedText& text : played_) {
     const Font& font = DeviceFont(text.font);
-    Line(font, text.bytes).Draw(painter, QPointF(text.x, text.y));
+    Draw(painter, font, Line(font, text.bytes), QPointF(text.x, text.y));
   }
   painter.end();
   return image_;

@@ -76,6 +76,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   const Font& CanvasFont() const;
   const Font& DeviceFont(const LogFont& font) const;
   GlyphLine Line(const Font& font, std::string_view text) const;
+  void Draw(QPainter& painter, const Font& font, const GlyphLine& line, QPointF top_left) const;
 
   int dpi_x_;
   int dpi_y_;

@@ -4,14 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "barcode_image.h"
-#include "clipboard_output.h"
 #include "encoder_loader.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
+#include "glyph_line.h"
 
 namespace lintok {
 namespace {
@@ -86,20 +85,42 @@ std::pair<int, int> DepthAndColour(const QString& path) {
   return {static_cast<unsigned char>(head[24]), static_cast<unsigned char>(head[25])};
 }
 
-TEST(LintokEncode, PngHoldsTheCanvasImageInTheFewestBits) {
+// The Bit Map copy as Qt draws the font string: the glyph run on white, 30
+// twips in from the top left corner of an image of the PNG's size.
+QImage DrawnByQt(const char* family, int points, const std::string& bars, QSize size) {
+  constexpr int kDpi = 96;  // the off-screen platform's
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const QRawFont font = RawFontOf(QString::fromLatin1(family), points * kDpi / 72.0);
+  QPainter painter(&image);
+  painter.setPen(Qt::black);
+  GlyphLine(font, PairKerning(font), bars)
+      .Draw(painter, QPointF(30.0 * kDpi / 1440, 30.0 * kDpi / 1440));
+  return image;
+}
+
+// The largest difference of a colour channel between two images of one size;
+// 256 when their sizes differ.
+int GreatestDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 256;
+  int greatest = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      greatest = std::max({greatest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                           std::abs(qBlue(p) - qBlue(q))});
+    }
+  return greatest;
+}
+
+TEST(LintokEncode, PngHoldsWhatQtDrawsInTheFewestBits) {
   LoadedEncoders encoders{LINTOK_LIBRARY_DIR};
   ASSERT_TRUE(encoders.Loaded()) << encoders.Error();
-  Settings settings;
-  MemoryMenuItem timg, bmp, meta, hrc, loc, chk, a, b, c;
-  MemoryRichTextBox rich_bar;
-  bmp.SetChecked(true);
-  const std::unique_ptr<ClipboardOutput> output = MakeClipboardOutput(
-      {settings, {timg, bmp, meta, hrc, loc, chk, {&a, &b, &c}}, rich_bar, encoders, nullptr});
   struct Case {
     const char* name;
     int dll, symbology;
     const char* font;
-    int size;
+    int points;
     const char* data;
     int depth;  // whole-pixel bars are pure black and white; others have grey edges
   };
@@ -107,23 +128,31 @@ TEST(LintokEncode, PngHoldsTheCanvasImageInTheFewestBits) {
            Case{"code39", 0, 1, "QX39HD36", 36, "CODE 39", 1},
            Case{"msi", 0, 11, "QXMSIL36", 36, "123456", 1},
            Case{"code128", 1, 7, "QX128M36", 37, "Hello 128", 8},
+           // Fonts too large for Qt's glyph images, filled from their outlines.
            Case{"ean13", 1, 1, "EANUPCMB", 100, "590123412345", 8},
+           Case{"upce", 1, 4, "EANUPCMB", 57, "0123456", 8},  // modules under a pixel
+           Case{"codabar", 0, 9, "QXCBMD36", 61, "A40156B", 8},
+           Case{"code128", 1, 7, "QX128H36", 75, "Hello 128", 8},
        }) {
-    settings.DLLNo = k.dll;
-    settings.Symbology = k.symbology;
-    settings.BarFontName = k.font;
-    settings.BarFontSize = k.size;
-    output->ClipCopy(k.data);
     QTemporaryDir dir;
     const Outcome outcome = Encode(
-        {"--png", "c.png", "--font", k.font, "--size", QString::number(k.size), k.name, k.data},
+        {"--png", "c.png", "--font", k.font, "--size", QString::number(k.points), k.name, k.data},
         dir.path());
     ASSERT_EQ(outcome.exit_code, 0) << outcome.error.toStdString();
     const QString png = dir.filePath("c.png");
-    EXPECT_EQ(DepthAndColour(png), std::make_pair(k.depth, 0)) << k.name;
-    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
-              output->PicCopy().Image().convertToFormat(QImage::Format_RGB32))
-        << k.name;
+    EXPECT_EQ(DepthAndColour(png), std::make_pair(k.depth, 0)) << k.name << " " << k.points;
+    const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
+    const std::string bars =
+        k.dll == 0 ? encoders.TTFBarA(k.symbology, k.data) : encoders.TTFBarB(k.symbology, k.data);
+    const QImage qt = DrawnByQt(k.font, k.points, bars, written.size());
+    if (k.points * 96 / 72 <= 64) {
+      EXPECT_EQ(written, qt) << k.name << " " << k.points;
+    } else {
+      // Qt fills a whole line as one path; the PNG's glyphs are filled in
+      // runs, and Qt's rasteriser may then round an edge pixel a few levels
+      // differently.
+      EXPECT_LE(GreatestDifference(written, qt), 4) << k.name << " " << k.points;
+    }
   }
 }
 
