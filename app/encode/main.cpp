@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     return Draw(argc, argv, *row, drawing, *data);
   }
   if (!drawing.font.empty() || drawing.size != 0 || drawing.hrc != "none" || drawing.check)
-    return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf or --emf");
+    return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf, --emf or --verify");
 
   bool all_encoded = true;
   if (*data == "-") {

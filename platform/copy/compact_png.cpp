@@ -69,22 +69,35 @@ const std::string& CompactPng::Encode(const QImage& image) {
   const int h = rgb.height();
   const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 
-  // The luminance of every pixel, and the fewest bits that hold them.
+  // The luminance of every pixel, and the fewest bits that hold them. The
+  // loop has no branch, so that the compiler can run it on many pixels at once.
+  // Most rows of a barcode equal the one above; those are copied.
   grey_.resize(pixels);
-  bool grey = true, two_tone = true;
+  same_.assign(static_cast<std::size_t>(h), 0);
+  const std::size_t rgb_row = static_cast<std::size_t>(w) * 4;
+  std::uint32_t colour = 0, half_tone = 0;
   for (int y = 0; y < h; ++y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
     unsigned char* out = grey_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    if (y > 0 && std::memcmp(row, rgb.constScanLine(y - 1), rgb_row) == 0) {
+      same_[static_cast<std::size_t>(y)] = 1;
+      std::memcpy(out, out - w, static_cast<std::size_t>(w));
+      continue;
+    }
     for (int x = 0; x < w; ++x) {
-      const QRgb p = row[x];
-      const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-      if (r != g || g != b) {
-        grey = false;
-        out[x] = static_cast<unsigned char>(qGray(p));
-      } else {
-        out[x] = static_cast<unsigned char>(r);
-      }
-      two_tone &= r == 0 || r == 255;
+      const std::uint32_t p = row[x];
+      colour |= (p ^ (p >> 8)) & 0xffff;  // red, green and blue not all equal
+      const std::uint32_t blue = p & 0xff;
+      half_tone |= (blue + 1) & 0xfe;  // neither 0 nor 255
+      out[x] = static_cast<unsigned char>(blue);
+    }
+  }
+  const bool grey = colour == 0, two_tone = half_tone == 0;
+  if (!grey) {
+    for (int y = 0; y < h; ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+      unsigned char* out = grey_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+      for (int x = 0; x < w; ++x) out[x] = static_cast<unsigned char>(qGray(row[x]));
     }
   }
   const Depth depth = !grey ? Depth::kColour : two_tone ? Depth::kOneBit : Depth::kGrey;
@@ -99,9 +112,16 @@ const std::string& CompactPng::Encode(const QImage& image) {
     unsigned char* out = raw_.data() + static_cast<std::size_t>(y) * (row_bytes + 1) + 1;
     const unsigned char* g =
         grey_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-    if (depth == Depth::kOneBit) {
-      for (int x = 0; x < w; ++x)
-        if (g[x] != 0) out[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
+    if (same_[static_cast<std::size_t>(y)]) {
+      std::memcpy(out, out - (row_bytes + 1), row_bytes);
+    } else if (depth == Depth::kOneBit) {  // white is 1, the leftmost pixel the high bit
+      int x = 0;
+      for (; x + 8 <= w; x += 8)
+        out[x >> 3] = static_cast<unsigned char>((g[x] & 0x80) | (g[x + 1] & 0x80) >> 1 |
+                                                 (g[x + 2] & 0x80) >> 2 | (g[x + 3] & 0x80) >> 3 |
+                                                 (g[x + 4] & 0x80) >> 4 | (g[x + 5] & 0x80) >> 5 |
+                                                 (g[x + 6] & 0x80) >> 6 | (g[x + 7] & 0x80) >> 7);
+      for (; x < w; ++x) out[x >> 3] |= static_cast<unsigned char>((g[x] >> 7) << (7 - (x & 7)));
     } else if (depth == Depth::kGrey) {
       std::memcpy(out, g, static_cast<std::size_t>(w));
     } else {
@@ -117,6 +137,10 @@ const std::string& CompactPng::Encode(const QImage& image) {
     unsigned char* row = raw_.data() + static_cast<std::size_t>(y) * (row_bytes + 1);
     row[0] = y == 0 ? kFilterNone : kFilterUp;
     if (y == 0) break;
+    if (same_[static_cast<std::size_t>(y)]) {
+      std::memset(row + 1, 0, row_bytes);
+      continue;
+    }
     const unsigned char* above = row - (row_bytes + 1);
     for (std::size_t i = 1; i <= row_bytes; ++i)
       row[i] = static_cast<unsigned char>(row[i] - above[i]);

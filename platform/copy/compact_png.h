@@ -40,6 +40,7 @@ class CompactPng {
   int width_ = 0;
   int height_ = 0;
   std::vector<unsigned char> grey_;
+  std::vector<char> same_;                 // by row: equal to the row above
   std::vector<unsigned char> raw_;         // filtered rows, each behind its filter byte
   std::vector<unsigned char> compressed_;  // the IDAT data
   std::string out_;
