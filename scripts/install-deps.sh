@@ -10,10 +10,14 @@ packages=(
   libzxing-dev zxing-cpp-tools zbar-tools libzbar-dev
   qt6-base-dev libxcb1-dev libxcb-keysyms1-dev libcups2-dev cups-daemon cups-client
   xvfb xauth x11-utils xdotool xclip imagemagick fonts-liberation python3
-  fonts-ocr-b librsvg2-bin poppler-utils
+  fonts-ocr-b librsvg2-bin librsvg2-dev poppler-utils
   # the Debian package: made by CPack (dpkg-shlibdeps, file), then checked
   dpkg-dev file lintian appstream desktop-file-utils groff-base
 )
+
+# The batch drawing benchmark (bench/encode) times another barcode program
+# beside lintok-encode: asked for with LINTOK_BENCH_TOOLS=1.
+[ "${LINTOK_BENCH_TOOLS:-0}" = 1 ] && packages+=(zint)
 
 # The tests that draw the copies as an office program does (a pasted rich
 # text, the metafiles): LibreOffice without its windows, unless it is there.

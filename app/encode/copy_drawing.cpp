@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
 
 #include "application_fonts.h"
@@ -10,6 +11,7 @@
 #include "linked_encoders.h"
 #include "memory/memory_menu_item.h"
 #include "memory/memory_rich_text_box.h"
+#include "svg_raster.h"
 
 namespace lintok {
 namespace {
@@ -18,6 +20,17 @@ class NoPause final : public Pause {
  public:
   void Wait(int) override {}
 };
+
+GreyPicture GreyOf(std::string form, const QImage& image) {
+  const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+  GreyPicture picture{std::move(form), grey.width(), grey.height(), {}};
+  picture.pixels.resize(static_cast<std::size_t>(grey.width()) *
+                        static_cast<std::size_t>(grey.height()));
+  for (int y = 0; y < grey.height(); ++y)
+    std::copy_n(grey.constScanLine(y), grey.width(),
+                picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * grey.width());
+  return picture;
+}
 
 }  // namespace
 
@@ -32,6 +45,17 @@ struct CopyDrawing::Parts {
   QtCopyCanvas canvas;
   FontconfigOcrTest ocr;
   NoPause pause;
+  FileOutput output{canvas};
+  ClipCopier copier{{settings,
+                     {timg, bmp, meta, hrc, loc, chk, {&a, &b, &c}},
+                     rich_bar,
+                     encoders,
+                     nullptr,
+                     no_printer,
+                     canvas,
+                     output,
+                     ocr,
+                     pause}};
 };
 
 CopyDrawing::CopyDrawing(int& argc, char** argv, const SymbologyRow& row,
@@ -54,31 +78,35 @@ CopyDrawing::CopyDrawing(int& argc, char** argv, const SymbologyRow& row,
 
 CopyDrawing::~CopyDrawing() = default;
 
-std::string CopyDrawing::Draw(const std::string& data, const OutputFiles& files) {
+std::string CopyDrawing::Draw(const std::string& data, const OutputFiles& files,
+                              std::vector<GreyPicture>* drawn) {
   Parts& p = *parts_;
-  FileOutput output(p.canvas, files);
-  ClipCopier copier({p.settings,
-                     {p.timg, p.bmp, p.meta, p.hrc, p.loc, p.chk, {&p.a, &p.b, &p.c}},
-                     p.rich_bar,
-                     p.encoders,
-                     nullptr,
-                     p.no_printer,
-                     p.canvas,
-                     output,
-                     p.ocr,
-                     p.pause});
-  if (!files.png.empty()) {
+  p.output.SetFiles(files);
+  const bool metafile = !files.svg.empty() || !files.wmf.empty() || !files.emf.empty();
+  if (!files.png.empty() || (drawn != nullptr && !metafile)) {
     p.timg.SetChecked(false);
     p.meta.SetChecked(false);
     p.bmp.SetChecked(true);
-    copier.ClipCopy(data);
+    p.copier.ClipCopy(data);
+    if (drawn != nullptr) {
+      const CompactPng& png = p.output.Png();
+      if (files.png.empty())
+        drawn->push_back(GreyOf("bitmap", p.canvas.Image()));
+      else
+        drawn->push_back({"png", png.Width(), png.Height(), png.Grey()});
+    }
   }
-  if (!files.svg.empty() || !files.wmf.empty() || !files.emf.empty()) {
+  if (metafile) {
     p.bmp.SetChecked(false);
     p.meta.SetChecked(true);
-    copier.ClipCopy(data);
+    p.copier.ClipCopy(data);
+    if (drawn != nullptr) {
+      if (!files.svg.empty()) drawn->push_back(RasteriseSvg(p.output.Svg()));
+      if (!files.wmf.empty() || !files.emf.empty())
+        drawn->push_back(GreyOf("metafile", p.canvas.Image()));
+    }
   }
-  return output.Failed();
+  return p.output.Failed();
 }
 
 }  // namespace lintok

@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "catalogue.h"
 #include "file_output.h"
+#include "grey_picture.h"
 
 namespace lintok {
 
@@ -27,8 +29,12 @@ class CopyDrawing {
   ~CopyDrawing();
 
   // Writes the copies of `data`; the name of a file that could not be
-  // written, or empty.
-  std::string Draw(const std::string& data, const OutputFiles& files);
+  // written, or empty. With `drawn`, also hands back what was drawn, as a
+  // reader would see it: the PNG as written, the SVG rasterised, the
+  // metafile as the canvas plays it; with no file at all, the Bit Map copy
+  // drawn in memory.
+  std::string Draw(const std::string& data, const OutputFiles& files,
+                   std::vector<GreyPicture>* drawn = nullptr);
 
  private:
   struct Parts;

@@ -1,6 +1,6 @@
 #include "file_output.h"
 
-#include <fstream>
+#include <cstdio>
 
 #include "emf_writer.h"
 #include "svg_writer.h"
@@ -8,24 +8,34 @@
 
 namespace lintok {
 
-bool FileOutput::Write(const std::string& path, const std::string& bytes) {
-  if (path.empty()) return true;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out && failed_.empty()) failed_ = path;
-  return true;  // a file that cannot be written is not worth trying again
+// A file that cannot be written is not worth trying again: the copy goes on
+// and the first such file is reported.
+void FileOutput::Write(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  bool written =
+      file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  if (file != nullptr) written &= std::fclose(file) == 0;
+  if (!written && failed_.empty()) failed_ = path;
 }
 
 bool FileOutput::SetCanvasImage() {
   if (files_.png.empty()) return true;
-  if (!canvas_.Image().save(QString::fromStdString(files_.png), "PNG") && failed_.empty())
-    failed_ = files_.png;
+  const std::string& bytes = png_.Encode(canvas_.Image());
+  if (bytes.empty()) {
+    if (failed_.empty()) failed_ = files_.png;
+    return true;
+  }
+  Write(files_.png, bytes);
   return true;
 }
 
 bool FileOutput::SetMetafilePicture(const MetafilePicture& picture) {
-  if (!files_.svg.empty()) Write(files_.svg, SvgText(picture, canvas_));
+  svg_.clear();
+  if (!files_.svg.empty()) {
+    svg_ = SvgText(picture, canvas_);
+    Write(files_.svg, svg_);
+  }
   if (!files_.wmf.empty()) Write(files_.wmf, WmfBytes(picture));
   if (!files_.emf.empty()) Write(files_.emf, EmfBytes(picture, canvas_));
   return true;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "compact_png.h"
 #include "copy_clipboard.h"
 #include "qt_copy_canvas.h"
 
@@ -15,8 +16,13 @@ struct OutputFiles {
 
 class FileOutput final : public CopyClipboard {
  public:
-  FileOutput(const QtCopyCanvas& canvas, OutputFiles files)
-      : canvas_(canvas), files_(std::move(files)) {}
+  explicit FileOutput(const QtCopyCanvas& canvas) : canvas_(canvas) {}
+
+  // The files of the next copies; forgets an earlier failure.
+  void SetFiles(OutputFiles files) {
+    files_ = std::move(files);
+    failed_.clear();
+  }
 
   bool Clear() override { return true; }
   bool SetRichText(std::string_view) override { return true; }
@@ -25,13 +31,18 @@ class FileOutput final : public CopyClipboard {
 
   // The first file that could not be written; empty when all were.
   const std::string& Failed() const { return failed_; }
+  // The last PNG written, and the SVG.
+  const CompactPng& Png() const { return png_; }
+  const std::string& Svg() const { return svg_; }
 
  private:
-  bool Write(const std::string& path, const std::string& bytes);
+  void Write(const std::string& path, std::string_view bytes);
 
   const QtCopyCanvas& canvas_;
   OutputFiles files_;
   std::string failed_;
+  CompactPng png_;
+  std::string svg_;
 };
 
 }  // namespace lintok

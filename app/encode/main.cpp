@@ -3,7 +3,7 @@
 //
 //   lintok-encode [--text] [--hex] SYMBOLOGY DATA|-
 //   lintok-encode [--png F] [--svg F] [--wmf F] [--emf F] [--font FAMILY] [--size N]
-//                 [--hrc below|above|none] [--check] SYMBOLOGY DATA|-
+//                 [--hrc below|above|none] [--check] [--verify] [--quiet] SYMBOLOGY DATA|-
 //   lintok-encode --list
 #include <cstdio>
 #include <cstring>
@@ -15,8 +15,10 @@
 #include "catalogue.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
+#include "progress_line.h"
 #ifdef LINTOK_ENCODE_DRAWING
 #include "copy_drawing.h"
+#include "read_back.h"
 #endif
 
 namespace {
@@ -42,7 +44,11 @@ void Usage(std::FILE* to) {
       "  --font FAMILY the barcode font (default: the variant's, see --list)\n"
       "  --size N      its size in points (default: the family's; EAN/UPC 100)\n"
       "  --hrc below|above|none  the human-readable line of the metafile (none)\n"
-      "  --check       keep the check character in that line\n",
+      "  --check       keep the check character in that line\n"
+      "  --verify      read every drawn barcode back and compare it with the data;\n"
+      "                a line that reads otherwise is reported and the exit status\n"
+      "                is 1 (without a file, the Bit Map copy is drawn in memory)\n"
+      "  --quiet       no progress line for long batches on a terminal\n",
       to);
 }
 
@@ -92,17 +98,31 @@ bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::
   return length > 0;
 }
 
-struct Drawing;
-int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
-         std::string_view data);
-
 struct Drawing {
   std::string png, svg, wmf, emf, font;
   int size = 0;
   std::string_view hrc = "none";
   bool check = false;
+  bool verify = false;
+  bool quiet = false;
+  bool text = false, hex = false;  // the font string is written (no file)
   bool Any() const { return !png.empty() || !svg.empty() || !wmf.empty() || !emf.empty(); }
 };
+
+int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
+         std::string_view data);
+
+// Each line of standard input, without its line end, with its number.
+template <class One>
+void ForEachLine(const Drawing& options, One one) {
+  lintok::ProgressLine progress(!options.quiet);
+  std::string line;
+  for (long number = 1; std::getline(std::cin, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!one(line, number, progress)) return;
+    progress.LineDone();
+  }
+}
 
 // The value of an option that takes one; false when it is missing.
 bool Value(int argc, char** argv, int& i, std::string& value) {
@@ -144,6 +164,10 @@ int main(int argc, char** argv) {
         return Fail("--hrc takes below, above or none");
     } else if (!options_done && arg == "--check") {
       drawing.check = true;
+    } else if (!options_done && arg == "--verify") {
+      drawing.verify = true;
+    } else if (!options_done && arg == "--quiet") {
+      drawing.quiet = true;
     } else if (!options_done && arg == "--") {
       options_done = true;
     } else if (!options_done && arg == "--text") {
@@ -173,20 +197,21 @@ int main(int argc, char** argv) {
   if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
   if (row == nullptr) return Fail("unknown symbology " + std::string(*symbology) + " (see --list)");
-  if (drawing.Any()) {
-    if (text || hex) return Fail("--text and --hex do not go with drawing");
+  if (drawing.Any() && (text || hex)) return Fail("--text and --hex do not go with drawing");
+  if (drawing.Any() || drawing.verify) {
+    drawing.text = text;
+    drawing.hex = hex;
     return Draw(argc, argv, *row, drawing, *data);
   }
   if (!drawing.font.empty() || drawing.size != 0 || drawing.hrc != "none" || drawing.check)
-    return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf or --emf");
+    return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf, --emf or --verify");
 
   bool all_encoded = true;
   if (*data == "-") {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    ForEachLine(drawing, [&](const std::string& line, long, lintok::ProgressLine&) {
       all_encoded &= EncodeOne(*row, text, hex, line);
-    }
+      return true;
+    });
   } else {
     all_encoded = EncodeOne(*row, text, hex, std::string(*data));
   }
@@ -206,6 +231,21 @@ bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
   return encodes;
 }
 
+// Bytes as they can stand in a message: printable ASCII, others as \xNN.
+std::string Shown(std::string_view bytes) {
+  std::string out;
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 32 && b < 127 && b != '\\' && b != '"') {
+      out.push_back(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", b);
+      out += escaped;
+    }
+  }
+  return out;
+}
 #endif
 
 int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
@@ -227,37 +267,58 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
                                           : lintok::ReadableLine::kNone;
   options.check = drawing.check;
   lintok::CopyDrawing drawer(argc, argv, row, options);
-  bool all_encoded = true;
-  auto one = [&](const std::string& line_data, long number) {
+  bool all_encoded = true, all_read = true;
+  std::vector<lintok::GreyPicture> drawn;
+  auto one = [&](const std::string& line_data, long number, lintok::ProgressLine& progress) {
     auto name = [&](const std::string& pattern) {
       return pattern.empty() ? pattern : *lintok::NumberedPath(pattern, number);
     };
-    if (!Encodes(row, line_data)) {
+    const bool encodes = drawing.Any() ? Encodes(row, line_data)
+                                       : EncodeOne(row, drawing.text, drawing.hex, line_data);
+    if (!encodes) {
       all_encoded = false;
       return true;
     }
+    drawn.clear();
     const std::string failed = drawer.Draw(
-        line_data, {name(drawing.png), name(drawing.svg), name(drawing.wmf), name(drawing.emf)});
-    if (failed.empty()) return true;
-    std::fprintf(stderr, "lintok-encode: cannot write %s\n", failed.c_str());
-    return false;
+        line_data, {name(drawing.png), name(drawing.svg), name(drawing.wmf), name(drawing.emf)},
+        drawing.verify ? &drawn : nullptr);
+    if (!failed.empty()) {
+      progress.Wipe();
+      std::fprintf(stderr, "lintok-encode: cannot write %s\n", failed.c_str());
+      return false;
+    }
+    for (const lintok::GreyPicture& picture : drawn) {
+      const lintok::ReadBack back = lintok::ReadAndCompare(row, line_data, picture);
+      if (back.matches) continue;
+      all_read = false;
+      progress.Wipe();
+      std::fprintf(stderr,
+                   "lintok-encode: line %ld: the %s reads %s, the data \"%s\" should read \"%s\"\n",
+                   number, picture.form.c_str(),
+                   back.read ? ("\"" + Shown(*back.read) + "\"").c_str() : "as no barcode",
+                   Shown(line_data).c_str(), Shown(back.expected).c_str());
+    }
+    return true;
   };
   if (lines) {
-    std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (!one(line, number)) return 1;
-    }
-  } else if (!one(std::string(data), 1)) {
-    return 1;
+    bool written = true;
+    ForEachLine(drawing, [&](const std::string& line, long number, lintok::ProgressLine& progress) {
+      return written = one(line, number, progress);
+    });
+    if (!written) return 1;
+  } else {
+    lintok::ProgressLine no_progress(false);
+    if (!one(std::string(data), 1, no_progress)) return 1;
   }
   if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
-  return all_encoded ? 0 : 1;
+  return std::fflush(stdout) == 0 && all_encoded && all_read ? 0 : 1;
 #else
   (void)argc;
   (void)argv;
   (void)row;
-  return Fail("this build draws no files (it was built without Qt)");
+  return Fail(drawing.verify ? "this build reads no barcodes back (it was built without Qt)"
+                             : "this build draws no files (it was built without Qt)");
 #endif
 }
 

@@ -5,8 +5,8 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "byte_text.h"
 #include "metafile_measures.h"
@@ -26,13 +26,29 @@ int ScreenDpi(bool vertical) {
   return dpi >= 1 ? static_cast<int>(std::lround(dpi)) : 96;
 }
 
+// A coordinate to three decimals without trailing zeros. Outlines hold
+// thousands of them, so this stays clear of the C library's formatting.
 void AppendNumber(std::string& out, double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text = buffer;
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
-  out += text == "-0" ? "0" : text;
+  const double scaled = std::nearbyint(value * 1000);  // ties to even, as printf
+  if (!(std::fabs(scaled) < 1e15)) {                   // beyond any canvas, or not a number
+    out += '0';
+    return;
+  }
+  const auto thousandths = static_cast<long long>(scaled);
+  if (thousandths < 0) out += '-';
+  const unsigned long long magnitude =
+      static_cast<unsigned long long>(thousandths < 0 ? -thousandths : thousandths);
+  char buffer[24];
+  const auto whole = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 1000);
+  out.append(buffer, whole.ptr);
+  unsigned fraction = static_cast<unsigned>(magnitude % 1000);
+  if (fraction == 0) return;
+  char digits[4] = {'.', static_cast<char>('0' + fraction / 100),
+                    static_cast<char>('0' + fraction / 10 % 10),
+                    static_cast<char>('0' + fraction % 10)};
+  int length = 4;
+  while (digits[length - 1] == '0') --length;
+  out.append(digits, static_cast<std::size_t>(length));
 }
 
 void AppendPoint(std::string& out, QPointF point) {
@@ -55,7 +71,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
     const double pixels = font_size_ > 0 ? font_size_ * dpi_y_ / 72.0 : 0.0;
     QRawFont raw = pixels > 0 ? RawFontOf(QString::fromStdString(font_name_), pixels) : QRawFont();
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning)}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}}).first;
   }
   return found->second;
 }
@@ -76,7 +92,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
       if (cell > 0) raw = RawFontOf(face, font.height * kReferencePixels / cell);
     }
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning)}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}}).first;
   }
   return found->second;
 }
@@ -156,7 +172,10 @@ std::string QtCopyCanvas::OutlinePath(const LogFont& font, std::string_view byte
   std::string out;
   double pen = x;
   for (qsizetype i = 0; i < glyphs.size(); ++i) {
-    const QPainterPath path = f.raw.pathForGlyph(glyphs[i]).translated(pen, y);
+    auto outline = f.outlines.find(glyphs[i]);
+    if (outline == f.outlines.end())
+      outline = f.outlines.emplace(glyphs[i], f.raw.pathForGlyph(glyphs[i])).first;
+    const QPainterPath path = outline->second.translated(pen, y);
     for (int e = 0; e < path.elementCount(); ++e) {
       const QPainterPath::Element element = path.elementAt(e);
       if (element.isMoveTo()) {
@@ -182,22 +201,71 @@ std::string QtCopyCanvas::OutlinePath(const LogFont& font, std::string_view byte
   return out;
 }
 
+// Qt keeps the glyphs of small fonts as images; a line in a larger font it
+// fills as one path of all its outlines, which costs far more than the sum of
+// filling each glyph alone. So such lines are filled here in runs of glyphs
+// that share no pixel column with the next run: every pixel then gets its
+// ink from one fill, as from Qt's single one. The outlines are the font's own,
+// kept per glyph, each at its position rounded to 1/64 pixel as Qt places it.
+void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& line,
+                        QPointF top_left) const {
+  constexpr double kLargestKeptGlyph = 64;  // pixels, as Qt's raster engine keeps them
+  if (line.Width() <= 0) return;
+  if (font.raw.pixelSize() <= kLargestKeptGlyph) {
+    line.Draw(painter, top_left);
+    return;
+  }
+  const QGlyphRun& run = line.Run();
+  const QList<quint32> glyphs = run.glyphIndexes();
+  const QList<QPointF> positions = run.positions();
+  const QPointF origin = top_left + QPointF(0, font.raw.ascent());
+  const auto fixed = [](double v) { return std::round(v * 64) / 64; };
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QBrush ink = painter.pen().brush();
+  QPainterPath fill;
+  fill.setFillRule(Qt::WindingFill);
+  double last_column = -1e300;  // the rightmost pixel column the run reaches
+  for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+    auto outline = font.outlines.find(glyphs[i]);
+    if (outline == font.outlines.end())
+      outline = font.outlines.emplace(glyphs[i], font.raw.pathForGlyph(glyphs[i])).first;
+    if (outline->second.isEmpty()) continue;
+    const QPointF at = origin + positions[i];
+    const QPainterPath glyph = outline->second.translated(fixed(at.x()), fixed(at.y()));
+    const QRectF box = glyph.boundingRect();
+    if (std::floor(box.left()) > last_column && !fill.isEmpty()) {
+      painter.fillPath(fill, ink);
+      fill.clear();
+      fill.setFillRule(Qt::WindingFill);
+    }
+    fill.addPath(glyph);
+    last_column = std::max(last_column, std::ceil(box.right()) - 1);
+  }
+  if (!fill.isEmpty()) painter.fillPath(fill, ink);
+  painter.restore();
+}
+
 QImage QtCopyCanvas::Image() const {
   int width = std::clamp(TwipsToPixels(width_, dpi_x_), 1, kMaxSide);
   int height = std::clamp(TwipsToPixels(height_, dpi_y_), 1, kMaxSide);
   if (qint64{width} * height > kMaxPixels) height = static_cast<int>(kMaxPixels / width);
-  QImage image(width, height, QImage::Format_RGB32);
-  image.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x_ / 0.0254)));
-  image.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y_ / 0.0254)));
-  image.fill(Qt::white);
-  QPainter painter(&image);
+  // One image serves copy after copy of the same size.
+  if (image_.width() != width || image_.height() != height) {
+    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x_ / 0.0254)));
+    image_.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y_ / 0.0254)));
+  }
+  image_.fill(Qt::white);
+  QPainter painter(&image_);
   painter.setPen(Qt::black);
-  for (const Printed& p : printed_) p.line.Draw(painter, p.top_left);
+  for (const Printed& p : printed_) Draw(painter, CanvasFont(), p.line, p.top_left);
   for (const PlacedText& text : played_) {
     const Font& font = DeviceFont(text.font);
-    Line(font, text.bytes).Draw(painter, QPointF(text.x, text.y));
+    Draw(painter, font, Line(font, text.bytes), QPointF(text.x, text.y));
   }
-  return image;
+  painter.end();
+  return image_;
 }
 
 }  // namespace lintok

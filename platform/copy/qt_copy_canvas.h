@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRawFont>
 #include <map>
 #include <string>
@@ -66,6 +67,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   struct Font {
     QRawFont raw;
     PairKerning kerning;
+    mutable std::map<quint32, QPainterPath> outlines;  // by glyph, at the origin
   };
   struct Printed {
     GlyphLine line;
@@ -74,6 +76,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   const Font& CanvasFont() const;
   const Font& DeviceFont(const LogFont& font) const;
   GlyphLine Line(const Font& font, std::string_view text) const;
+  void Draw(QPainter& painter, const Font& font, const GlyphLine& line, QPointF top_left) const;
 
   int dpi_x_;
   int dpi_y_;
@@ -87,6 +90,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   std::vector<PlacedText> played_;
   LogFont selected_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
+  mutable QImage image_;
 };
 
 }  // namespace lintok

@@ -29,6 +29,7 @@ class GlyphLine {
   double Height() const;
   // Draws the line with the top of its font's ascent at `top_left`.
   void Draw(QPainter& painter, QPointF top_left) const;
+  const QGlyphRun& Run() const { return run_; }
 
  private:
   QRawFont font_;

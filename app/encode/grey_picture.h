@@ -1,0 +1,16 @@
+// A drawn barcode as a reader sees it: 8-bit grey pixels, rows top down.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lintok {
+
+struct GreyPicture {
+  std::string form;  // "png", "svg", "metafile" or "bitmap" (drawn in memory only)
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> pixels;
+};
+
+}  // namespace lintok

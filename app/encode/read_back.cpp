@@ -1,0 +1,111 @@
+#include "read_back.h"
+
+#include <ZXing/ReadBarcode.h>
+
+#include <algorithm>
+
+#include "bar_width_reader.h"
+#include "lintok/encoders.h"
+
+namespace lintok {
+namespace {
+
+std::string Encoded(char* (*entry)(std::int32_t, const char*), int code, const std::string& data) {
+  char* result = entry(code, data.c_str());
+  if (result == nullptr) return {};
+  std::string bytes(result, SysStringByteLen(result));
+  SysFreeString(result);
+  return bytes;
+}
+
+std::string WithoutControls(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) out.push_back(c);
+  return out;
+}
+
+std::string Digits(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (c >= '0' && c <= '9') out.push_back(c);
+  return out;
+}
+
+ZXing::BarcodeFormat FormatOf(const SymbologyRow& row) {
+  using ZXing::BarcodeFormat;
+  if (row.DLLNo == 0) {
+    if (row.Symbology <= 4) return BarcodeFormat::Code39;
+    if (row.Symbology <= 7) return BarcodeFormat::ITF;
+    if (row.Symbology == 8) return BarcodeFormat::Code93;
+    if (row.Symbology <= 10) return BarcodeFormat::Codabar;
+    return BarcodeFormat::None;  // MSI Plessey
+  }
+  switch (row.Symbology) {
+    case 1:
+      return BarcodeFormat::EAN13;
+    case 2:
+      return BarcodeFormat::EAN8;
+    case 3:
+      return BarcodeFormat::UPCA;
+    case 4:
+      return BarcodeFormat::UPCE;
+    default:
+      return BarcodeFormat::Code128;
+  }
+}
+
+std::optional<std::string> Read(const SymbologyRow& row, const GreyPicture& picture,
+                                bool full_ascii) {
+  const ZXing::BarcodeFormat format = FormatOf(row);
+  if (format == ZXing::BarcodeFormat::None) return ReadMsi(picture);
+  if (picture.width <= 0 || picture.height <= 0) return std::nullopt;
+  ZXing::ImageView image(picture.pixels.data(), picture.width, picture.height,
+                         ZXing::ImageFormat::Lum);
+  ZXing::DecodeHints hints;
+  hints.setFormats(format);
+  hints.setTryHarder(true);
+  hints.setTryCode39ExtendedMode(full_ascii);
+  hints.setReturnCodabarStartEnd(true);
+  const ZXing::Result result = ZXing::ReadBarcode(image, hints);
+  if (!result.isValid()) return std::nullopt;
+  const ZXing::ByteArray& bytes = result.bytes();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+}  // namespace
+
+ReadBack ReadAndCompare(const SymbologyRow& row, const std::string& data,
+                        const GreyPicture& picture) {
+  ReadBack back;
+  const int code = row.Symbology;
+  const std::string text = Encoded(row.DLLNo == 0 ? TTFTextA : TTFTextB, code, data);
+  back.expected = text;
+  bool full_ascii = row.DLLNo == 0 && (code == 3 || code == 4);
+  if (full_ascii && !text.empty() &&
+      std::string_view("$%/+").find(text.back()) != std::string::npos) {
+    // A check character that is itself a full ASCII shift has nothing to
+    // shift, and a full ASCII reading refuses the symbol: the symbol
+    // characters are read as they are, against the font string's.
+    full_ascii = false;
+    const std::string bars = Encoded(TTFBarA, code, data);
+    back.expected.clear();
+    for (std::size_t i = 1; i + 1 < bars.size(); ++i)
+      back.expected.push_back(bars[i] == '=' ? ' ' : bars[i]);
+  }
+  if (row.DLLNo == 1 && code == 4 && text.size() == 12) {
+    // The readable text of UPC-E is its seven-digit form, "0000" and the
+    // check digit; the symbol reads as the seven digits and the check digit.
+    back.expected = text.substr(0, 7) + text.back();
+  }
+  back.read = Read(row, picture, full_ascii);
+  if (!back.read) return back;
+  if (row.DLLNo == 1 && (code == 5 || code == 6)) {  // the digits of the GS1 element string
+    back.matches = Digits(*back.read) == Digits(back.expected) && !back.expected.empty();
+  } else {
+    back.matches = WithoutControls(*back.read) == back.expected && !back.expected.empty();
+  }
+  return back;
+}
+
+}  // namespace lintok

@@ -1,0 +1,15 @@
+// An SVG drawn into pixels by an SVG renderer of its own, as another program
+// would draw the file.
+#pragma once
+
+#include <string_view>
+
+#include "grey_picture.h"
+
+namespace lintok {
+
+// `svg` at `dpi` dots per inch of its stated size; an empty picture when it
+// cannot be drawn.
+GreyPicture RasteriseSvg(std::string_view svg, double dpi = 192);
+
+}  // namespace lintok
