@@ -53,15 +53,20 @@ if ! unopkg add "${scope[@]}" "${profile[@]}" "$oxt" >"$work/unopkg.log" 2>&1; t
   exit 1
 fi
 
-python3 "$here/calc_sheet.py" make "$work/barcodes.fods"
-convert() {
-  soffice "${profile[@]}" --headless --norestore --convert-to "$1" --outdir "$work" \
-    "$work/barcodes.fods" >/dev/null 2>&1
+python3 "$here/calc_sheet.py" make "$work/barcodes.fods" "$work/typed.txt"
+# office [--infilter=...] OUTPUT_FILTER FILE: converts into $work
+office() {
+  soffice "${profile[@]}" --headless --norestore "${@:1:$#-2}" --convert-to "${@: -2:1}" \
+    --outdir "$work" "${@: -1}" >/dev/null 2>&1
 }
-convert 'csv:Text - txt - csv (StarCalc):9,34,76'
-convert pdf
+tab_text='Text - txt - csv (StarCalc):9,34,76'
+office "csv:$tab_text" "$work/barcodes.fods"
+office pdf "$work/barcodes.fods"
+# Read as text in UTF-8 with formulas evaluated (the 13th option).
+office "--infilter=$tab_text,1,,1033,false,false,false,false,false,-1,true" \
+  "csv:$tab_text" "$work/typed.txt"
 status=0
-python3 "$here/calc_sheet.py" values "$encode" "$work/barcodes.csv" || status=1
+python3 "$here/calc_sheet.py" values "$encode" "$work/barcodes.csv" "$work/typed.csv" || status=1
 pdftoppm -r 200 -gray -singlefile "$work/barcodes.pdf" "$work/barcodes"
 python3 "$here/calc_sheet.py" scan "$work/barcodes.pgm" || status=1
 exit $status

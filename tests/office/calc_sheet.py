@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """The spreadsheet of the Calc functions test, and its checks.
 
-  calc_sheet.py make SHEET.fods       write the spreadsheet
-  calc_sheet.py values ENCODE CSV     its values against lintok-encode, byte for byte
-  calc_sheet.py scan PGM              its printed barcodes, read back
+  calc_sheet.py make SHEET.fods TYPED.txt   write the spreadsheet and the typed formulas
+  calc_sheet.py values ENCODE CSV TYPED.csv their values against lintok-encode, byte for byte
+  calc_sheet.py scan PGM                    the sheet's printed barcodes, read back
 
 The sheet holds one row per variant (symbology, data, LINTOKBAR in the
-variant's font, LINTOKTEXT, LINTOKFONT), then rows of refusals. Only the
-barcode column of the variant rows is printed, one barcode a row.
+variant's font, LINTOKTEXT, LINTOKFONT), then rows of refusals; its formulas
+name the functions as files store them. Only the barcode column of the
+variant rows is printed, one barcode a row. The typed formulas are the same
+three functions of each variant as a user types them (any case), in a text
+file that the spreadsheet opens evaluating formulas.
 """
 
 import csv
@@ -85,6 +88,13 @@ def cell(text=None, formula=None, style=None):
         attributes, escape(text))
 
 
+def make_typed(path):
+    with open(path, "w", encoding="utf-8") as typed:
+        for name, data, _, _, _ in VARIANTS:
+            typed.write('%s\t%s\t=LintokBar("%s";"%s")\t=LINTOKTEXT("%s";"%s")\t=lintokfont("%s")\n'
+                        % (name, data, name.upper(), data, name, data, name))
+
+
 def make(path):
     families = sorted({family for _, _, family, _, _ in VARIANTS})
     styles = "".join(
@@ -147,28 +157,36 @@ def encode(program, symbology, data, *options):
     return out[:-1]
 
 
-def values(program, path):
+def read_csv(path):
     with open(path, encoding="utf-8", newline="") as table:
-        rows = list(csv.reader(table, delimiter="\t"))
+        return list(csv.reader(table, delimiter="\t"))
+
+
+def values(program, path, typed_path):
+    rows = read_csv(path)
     failures = []
 
     def check(what, got, expected):
         if got != expected:
             failures.append("%s: got %r, expected %r" % (what, got, expected))
 
-    for row, (name, data, family, _, _) in zip(rows, VARIANTS):
-        check(name + " bars", cell_bytes(row[2]), encode(program, name, data.encode()))
-        check(name + " text", row[3].encode("cp1252"), encode(program, name, data.encode(), "--text"))
-        check(name + " font", row[4], family)
-        if not row[2]:
-            failures.append(name + ": no barcode")
+    typed = read_csv(typed_path)
+    for table in (rows, typed):
+        for row, (name, data, family, _, _) in zip(table, VARIANTS):
+            what = name + (" typed" if table is typed else "")
+            check(what + " bars", cell_bytes(row[2]), encode(program, name, data.encode()))
+            check(what + " text", row[3].encode("cp1252"),
+                  encode(program, name, data.encode(), "--text"))
+            check(what + " font", row[4], family)
+            if not row[2]:
+                failures.append(what + ": no barcode")
     rest = rows[len(VARIANTS):]
     for row, (symbology, spelled, _, data) in zip(rest, SPELLINGS):
         check("%s %r" % (spelled, data), cell_bytes(row[2]), encode(program, symbology, data))
     for row, (formula, expected) in zip(rest[len(SPELLINGS):], REFUSALS):
         check(formula, row[2], expected)
     print("\n".join(failures) or "ok: %d cells as lintok-encode gives them" % (
-        3 * len(VARIANTS) + len(SPELLINGS) + len(REFUSALS)))
+        6 * len(VARIANTS) + len(SPELLINGS) + len(REFUSALS)))
     return 1 if failures else 0
 
 
@@ -253,7 +271,8 @@ if __name__ == "__main__":
     command = sys.argv[1]
     if command == "make":
         make(sys.argv[2])
+        make_typed(sys.argv[3])
     elif command == "values":
-        sys.exit(values(sys.argv[2], sys.argv[3]))
+        sys.exit(values(sys.argv[2], sys.argv[3], sys.argv[4]))
     elif command == "scan":
         sys.exit(scan(sys.argv[2]))
