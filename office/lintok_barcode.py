@@ -6,6 +6,7 @@ category and the argument descriptions the Function Wizard shows are in
 CalcAddIns.xcu.
 """
 
+import sys
 import threading
 
 import uno
@@ -31,6 +32,16 @@ def configured_library_folder(ctx):
         return access.getByName("LibraryFolder") or ""
     except Exception:  # no setting: look in the usual folders
         return ""
+
+
+_reported = set()
+
+
+def _report_once(message):
+    """Writes `message` to the standard error the first time only."""
+    if message not in _reported:
+        _reported.add(message)
+        sys.stderr.write("lintok.oxt: %s\n" % message)
 
 
 _encoders = None
@@ -63,6 +74,7 @@ class BarcodeFunctions(unohelper.Base, XBarcodeFunctions):
         try:
             encoders = shared_encoders(self.ctx)
         except lintok_encoders.LibrariesMissing as missing:
+            _report_once(str(missing))
             raise RuntimeException(str(missing), self)
         data_bytes = lintok_encoders.data_bytes(data)
         if data_bytes is None:  # no bytes for it: no barcode, as for data the encoders refuse
