@@ -3,55 +3,14 @@
 # extension is added to a private profile, a spreadsheet made here is
 # recalculated and saved as text (every cell against lintok-encode, byte for
 # byte, and the refusals) and printed to PDF with the barcodes in our built
-# fonts, rasterised and read back. Exits 77 (skipped) when LibreOffice, its
-# spreadsheet or Python scripting, or the tools are missing.
+# fonts, rasterised and read back. Skipped (77) as office_profile.sh says.
 #
 #   calc_functions_test.sh ENCODE OXT LIBRARY_DIR FONT_DIR
 set -euo pipefail
 encode=$1 oxt=$2 library_dir=$3 font_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in soffice unopkg pdftoppm ZXingReader python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: no $tool"
-    exit 77
-  fi
-done
-office=$(dirname "$(readlink -f "$(command -v soffice)")")
-for part in libsclo.so pythonloader.py; do
-  if [ ! -e "$office/$part" ]; then
-    echo "skipped: LibreOffice has no $part (libreoffice-calc-nogui, libreoffice-script-provider-python)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
-  XDG_CACHE_HOME=$work/cache
-mkdir -p "$HOME"
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$font_dir</dir>
-  <cachedir>$work/fontcache</cachedir>
-</fontconfig>
-CONF
-export FONTCONFIG_FILE=$work/fonts.conf LINTOK_LIBRARY_DIR=$library_dir
-
-# A profile of its own. unopkg refuses to add for the user as root: there the
-# extension goes into a shared folder of this test's own instead.
-profile=(-env:UserInstallation=file://$work/profile
-  -env:UNO_SHARED_PACKAGES_CACHE=file://$work/shared)
-scope=()
-[ "$(id -u)" -ne 0 ] || scope=(--shared)
-if ! unopkg add "${scope[@]}" "${profile[@]}" "$oxt" >"$work/unopkg.log" 2>&1; then
-  echo "FAILED: unopkg add $oxt"
-  cat "$work/unopkg.log"
-  exit 1
-fi
+. "$here/office_profile.sh" "$oxt" "$library_dir" "$font_dir"
 
 python3 "$here/calc_sheet.py" make "$work/barcodes.fods" "$work/typed.txt"
 # office [--infilter=...] OUTPUT_FILTER FILE: converts into $work
