@@ -7,6 +7,7 @@ For each case the command's remembered values are set, the command is
 dispatched in a new Writer document, and the document's first paragraph must
 hold the font string of lintok-encode in the variant's font and size, and the
 second (when asked for) the readable text in the document's own font.
+Last, the dialog is opened once, as the menu command opens it.
 """
 
 import subprocess
@@ -89,6 +90,20 @@ def main():
             print("  document:", got)
             failures += 1
         document.close(True)
+
+    # The dialog itself: built and shown, which a headless office cancels at
+    # once, so nothing is inserted (an error in building it comes back here).
+    document = desktop.loadComponentFromURL("private:factory/swriter", "_default", 0, ())
+    job = smgr.createInstanceWithContext("org.lintok.office.InsertBarcode", ctx)
+    try:
+        job.trigger("insert")
+        ok = document.getText().getString() == ""
+        print("%s: the dialog, cancelled, inserts nothing" % ("ok" if ok else "FAILED"))
+    except Exception as error:
+        ok = False
+        print("FAILED: the dialog: %s" % error)
+    failures += 0 if ok else 1
+    document.close(True)
     return 1 if failures else 0
 
 
