@@ -10,19 +10,25 @@ set -euo pipefail
 encode=$1 oxt=$2 library_dir=$3 font_dir=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
+for tool in pdftoppm ZXingReader; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: no $tool"
+    exit 77
+  fi
+done
 . "$here/office_profile.sh" "$oxt" "$library_dir" "$font_dir"
 
 python3 "$here/calc_sheet.py" make "$work/barcodes.fods" "$work/typed.txt"
-# office [--infilter=...] OUTPUT_FILTER FILE: converts into $work
-office() {
+# in_office [--infilter=...] OUTPUT_FILTER FILE: converts FILE into $work
+in_office() {
   soffice "${profile[@]}" --headless --norestore "${@:1:$#-2}" --convert-to "${@: -2:1}" \
     --outdir "$work" "${@: -1}" >/dev/null 2>&1
 }
 tab_text='Text - txt - csv (StarCalc):9,34,76'
-office "csv:$tab_text" "$work/barcodes.fods"
-office pdf "$work/barcodes.fods"
+in_office "csv:$tab_text" "$work/barcodes.fods"
+in_office pdf "$work/barcodes.fods"
 # Read as text in UTF-8 with formulas evaluated (the 13th option).
-office "--infilter=$tab_text,1,,1033,false,false,false,false,false,-1,true" \
+in_office "--infilter=$tab_text,1,,1033,false,false,false,false,false,-1,true" \
   "csv:$tab_text" "$work/typed.txt"
 status=0
 python3 "$here/calc_sheet.py" values "$encode" "$work/barcodes.csv" "$work/typed.csv" || status=1

@@ -70,6 +70,9 @@ SPELLINGS = [
     ("code128", "CODE128", '"ab12345cd"', b"ab12345cd"),
     ("B:7", "b:7", '"ab12345cd"', b"ab12345cd"),
     ("code39", "A:1", 'REPT("A";48)', b"A" * 48),
+    # item numbers as numbers, as a column of them is typed
+    ("ean13", "ean13", '400638133393', b"400638133393"),
+    ("itf", "itf", '1234567', b"1234567"),
     # no digit: the EAN encoder gives the data back
     ("ean13", "ean13", '"ABCDEFGHIJKL"', b"ABCDEFGHIJKL"),
     # FNC1 (byte 202) as the character U+00CA and as U+F0CA

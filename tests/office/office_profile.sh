@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the office tests: skips (exit 77) without LibreOffice, its
 # spreadsheet or its Python scripting; otherwise makes $work, a home and a
 # font configuration of their own (only our built fonts added to the
@@ -7,7 +8,7 @@
 #   . office_profile.sh OXT LIBRARY_DIR FONT_DIR
 oxt=$1 library_dir=$2 font_dir=$3
 
-for tool in soffice unopkg pdftoppm ZXingReader python3; do
+for tool in soffice unopkg python3; do
   if ! command -v "$tool" >/dev/null; then
     echo "skipped: no $tool"
     exit 77
@@ -39,8 +40,8 @@ export FONTCONFIG_FILE=$work/fonts.conf LINTOK_LIBRARY_DIR=$library_dir
 
 # unopkg refuses to add for the user as root: there the extension goes into a
 # shared folder of this test's own instead.
-profile=(-env:UserInstallation=file://$work/profile
-  -env:UNO_SHARED_PACKAGES_CACHE=file://$work/shared)
+profile=("-env:UserInstallation=file://$work/profile"
+  "-env:UNO_SHARED_PACKAGES_CACHE=file://$work/shared")
 scope=()
 [ "$(id -u)" -ne 0 ] || scope=(--shared)
 if ! unopkg add "${scope[@]}" "${profile[@]}" "$oxt" >"$work/unopkg.log" 2>&1; then
