@@ -7,7 +7,7 @@ For each case the command's remembered values are set, the command is
 dispatched in a new Writer document, and the document's first paragraph must
 hold the font string of lintok-encode in the variant's font and size, and the
 second (when asked for) the readable text in the document's own font.
-Last, the dialog is opened once, as the menu command opens it.
+Last, the dialog is opened once, as the menu entry opens it.
 """
 
 import subprocess
@@ -91,17 +91,25 @@ def main():
             failures += 1
         document.close(True)
 
-    # The dialog itself: built and shown, which a headless office cancels at
-    # once, so nothing is inserted (an error in building it comes back here).
+    # The menu entry, as the menu runs it: its command names the job and the
+    # argument that opens the dialog, which a headless office cancels at once,
+    # so nothing is inserted (an error in building it comes back here).
+    provider = smgr.createInstanceWithContext(
+        "com.sun.star.configuration.ConfigurationProvider", ctx)
+    item = provider.createInstanceWithArguments(
+        "com.sun.star.configuration.ConfigurationAccess",
+        (prop("nodepath", "/org.openoffice.Office.Addons/AddonUI/OfficeMenuBarMerging/"
+              "org.lintok.office/InsertBarcode/MenuItems/Barcode"),))
+    service, _, argument = item.URL.partition(":")[2].partition("?")
     document = desktop.loadComponentFromURL("private:factory/swriter", "_default", 0, ())
-    job = smgr.createInstanceWithContext("org.lintok.office.InsertBarcode", ctx)
     try:
-        job.trigger("insert")
-        ok = document.getText().getString() == ""
-        print("%s: the dialog, cancelled, inserts nothing" % ("ok" if ok else "FAILED"))
+        smgr.createInstanceWithContext(service, ctx).trigger(argument)
+        ok = item.Title == "Barcode..." and document.getText().getString() == ""
     except Exception as error:
         ok = False
-        print("FAILED: the dialog: %s" % error)
+        print("  %s" % error)
+    print("%s: Insert > %s opens the dialog, which cancelled inserts nothing" % (
+        "ok" if ok else "FAILED", item.Title))
     failures += 0 if ok else 1
     document.close(True)
     return 1 if failures else 0
