@@ -22,6 +22,17 @@ packages=(
 # The tests that draw the copies as an office program does (a pasted rich
 # text, the metafiles): LibreOffice without its windows, unless it is there.
 command -v soffice >/dev/null 2>&1 || packages+=(libreoffice-writer-nogui libreoffice-draw-nogui)
+# The office extension (office/): its type library is compiled with the SDK,
+# and its test runs the spreadsheet functions in Python.
+if [ ! -e /usr/lib/libreoffice/program/libsclo.so ]; then
+  if command -v soffice >/dev/null 2>&1 && ! dpkg-query -W -f='${Status}' libreoffice-core-nogui 2>/dev/null \
+    | grep -q 'install ok installed'; then
+    packages+=(libreoffice-calc)
+  else
+    packages+=(libreoffice-calc-nogui)
+  fi
+fi
+packages+=(libreoffice-script-provider-python python3-uno libreoffice-dev)
 
 # The Windows DLLs and their tests: the cross compilers, and Wine for 64- and
 # 32-bit programs (wine32 needs the i386 architecture).
