@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "copy_doubles.h"
 #include "echo_encoders.h"
 #include "fake_canvas.h"
 #include "memory/memory_menu_item.h"
@@ -15,58 +16,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class LogClipboard final : public CopyClipboard {
- public:
-  bool Clear() override { return Write("Clear"); }
-  bool SetRichText(std::string_view rtf) override { return Write("RichText " + std::string(rtf)); }
-  bool SetCanvasImage() override { return Write("Image"); }
-  bool SetMetafilePicture(const MetafilePicture& p) override {
-    picture = p;
-    return Write("Metafile " + std::to_string(p.mapping_mode) + ' ' + std::to_string(p.x_ext) +
-                 'x' + std::to_string(p.y_ext));
-  }
-  Lines writes;
-  int refusals = 0;  // writes refused before the next one takes
-  int attempts = 0;
-  MetafilePicture picture;
-
- private:
-  bool Write(std::string what) {
-    ++attempts;
-    if (refusals > 0) {
-      --refusals;
-      return false;
-    }
-    writes.push_back(std::move(what));
-    return true;
-  }
-};
-
-class CountingPause final : public Pause {
- public:
-  void Wait(int milliseconds) override { waited += milliseconds; }
-  int waited = 0;
-};
-
-class FixedOcr final : public OcrFontTest {
- public:
-  bool OcrFaceInstalled() const override { return installed; }
-  bool installed = false;
-};
-
-class CountingPrinter final : public PrinterMetrics {
- public:
-  explicit CountingPrinter(PrinterValues& values) : values_(values) {}
-  void GetPrinterMetrics() override {
-    ++reads;
-    values_ = next;
-  }
-  int reads = 0;
-  PrinterValues next;
-
- private:
-  PrinterValues& values_;
-};
+using testing::CountingPause;
+using testing::CountingPrinter;
+using testing::FixedOcr;
+using testing::LogClipboard;
 
 struct CopyFixture {
   Settings settings;
@@ -169,24 +122,25 @@ TEST(ClipCopy, MetafileLayouts) {
                 0,
                 "CODE",
                 {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "TextOut " + c39,
-                 "Delete 0"},
+                 "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1",
+                 "TextOut " + c39, "Delete 0"},
                 "123,53"},
-           Case{"below, centred by spaces",
-                0,
-                1,
-                "QX39MD36",
-                true,
-                true,
-                false,
-                0,
-                "CODE",
-                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "TextOut " + c39,
-                 "Delete 0", "CreateFont 1 Arial 21 500 4", "Select 1", "MoveTo 0,50",
-                 "TextOut     " + t39,  // (120 - 78) / 2 / 6 = 3.5: 4 spaces
-                 "Delete 1"},
-                "123,74"},
+           Case{
+               "below, centred by spaces",
+               0,
+               1,
+               "QX39MD36",
+               true,
+               true,
+               false,
+               0,
+               "CODE",
+               {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "TextOut " + c39,
+                "Delete 0", "CreateFont 1 Arial 21 500 4", "Select 1", "MoveTo 0,50",
+                "TextOut     " + t39,  // (120 - 78) / 2 / 6 = 3.5: 4 spaces
+                "Delete 1"},
+               "123,74"},
            Case{"above",
                 0,
                 1,
