@@ -170,14 +170,14 @@ TEST(BCDisplay, PreviewPrintsTitleAndBars) {
 
 TEST(BCDisplay, EmptyEanFourteenStillLoadsTheBarcodeBox) {
   Workbench bench;
-  bench.Start(10);
+  bench.Start("ean14");
   EXPECT_EQ(bench.Bars(), BuiltEncoders().TTFBarB(5, "0"));
   EXPECT_FALSE(bench.Bars().empty());
 }
 
 TEST(BCDisplay, BarcodeBoxHoldsTheFontStringInTheChosenFontAllSelected) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.Run("t:Az~");
   const std::string bars = bench.Bars();
   ASSERT_FALSE(bars.empty());
@@ -213,7 +213,7 @@ TEST(BCDisplay, RowThatIsNoSymbologyKeepsTheTitleAndCallsNoEncoder) {
 
 TEST(BCDisplay, MaximumLengthStaysUntilTheSymbologyCommandLiftsIt) {
   Workbench bench;
-  bench.Start(4);
+  bench.Start("clsi-codabar");
   EXPECT_EQ(bench.BcText.MaxLength(), 15);
   bench.settings.Symbology = 1;  // another row, set without the command
   bench.main->BCDisplay();

@@ -10,15 +10,13 @@
 namespace lintok::testing {
 namespace {
 
-constexpr int kCode128 = 12;
-constexpr int kAuto = 0, kSubsetA = 1, kSubsetB = 2, kSubsetC = 3;
 constexpr int kAny = -1;
 
 struct Scenario {
   const char* name;
-  int option;          // option of the "Code 128" entry; kAny for Extended Code 3 of 9
-  const char* script;  // user actions (see Workbench::Run)
-  const char* data;    // readable data afterwards (see Data)
+  const char* variant;  // "code39-ascii" or one of Code 128
+  const char* script;   // user actions (see Workbench::Run)
+  const char* data;     // readable data afterwards (see Data)
   int caret;
   int selection;
   std::vector<int> messages;
@@ -29,11 +27,7 @@ struct Scenario {
 void Check(const Scenario& s) {
   SCOPED_TRACE(s.name);
   Workbench bench;
-  if (s.option == kAny) {
-    bench.Start(0, 2);  // Extended Code 3 of 9
-  } else {
-    bench.Start(kCode128, s.option);
-  }
+  bench.Start(s.variant);
   bench.Run(s.script);
   EXPECT_EQ(Readable(bench.Text()), Readable(Data(s.data)));
   EXPECT_EQ(bench.BcText.SelStart(), s.caret);
@@ -53,7 +47,7 @@ void Check(const Scenario& s) {
 
 const Scenario kShiftUnits[] = {
     {"PendingShiftPinsTheCaret",
-     kSubsetB,
+     "code128b",
      "t:AB list:131 click:1 left right home end del S-right click:5 drag:0-9 up",
      "AB[131 SHIFT]",
      9,
@@ -62,7 +56,7 @@ const Scenario kShiftUnits[] = {
      1,
      2},
     {"ShiftedCharacterComesFromTheOtherSubset",
-     kSubsetB,
+     "code128b",
      "t:AB list:131 t:x",
      "AB[131 SHIFT]X",
      10,
@@ -70,9 +64,9 @@ const Scenario kShiftUnits[] = {
      {},
      2,
      0},
-    {"BackspaceCancelsAPendingShift", kSubsetB, "t:AB list:131 bs", "AB", 2, 0, {}, 2, 0},
+    {"BackspaceCancelsAPendingShift", "code128b", "t:AB list:131 bs", "AB", 2, 0, {}, 2, 0},
     {"LeftLeavesAShiftedEntryWithItsShift",
-     kSubsetB,
+     "code128b",
      "t:AB list:131 list:9 left",
      "AB[131 SHIFT][9 HT]",
      2,
@@ -81,7 +75,7 @@ const Scenario kShiftUnits[] = {
      2,
      0},
     {"RightStepsOverAShiftedUnit",
-     kSubsetB,
+     "code128b",
      "t:AB list:131 list:9 left right",
      "AB[131 SHIFT][9 HT]",
      13,
@@ -89,9 +83,17 @@ const Scenario kShiftUnits[] = {
      {},
      2,
      0},
-    {"DeleteRemovesAShiftedUnit", kSubsetB, "t:AB list:131 list:9 left del", "AB", 2, 0, {}, 2, 0},
+    {"DeleteRemovesAShiftedUnit",
+     "code128b",
+     "t:AB list:131 list:9 left del",
+     "AB",
+     2,
+     0,
+     {},
+     2,
+     0},
     {"BackspaceOverAShiftedCharacterMakesTheShiftPendingAgain",
-     kSubsetB,
+     "code128b",
      "t:AB list:131 t:x bs",
      "AB[131 SHIFT]",
      9,
@@ -99,9 +101,9 @@ const Scenario kShiftUnits[] = {
      {},
      1,
      2},
-    {"ShiftFromA", kSubsetA, "t:AB list:131 t:x", "AB[131 SHIFT]x", 10, 0, {}, 1, 0},
+    {"ShiftFromA", "code128a", "t:AB list:131 t:x", "AB[131 SHIFT]x", 10, 0, {}, 1, 0},
     {"LeftFromAfterAShiftedCharacterGoesBeforeTheShift",
-     kSubsetA,
+     "code128a",
      "t:AB list:131 t:x left",
      "AB[131 SHIFT]x",
      2,
@@ -110,7 +112,7 @@ const Scenario kShiftUnits[] = {
      1,
      0},
     {"ShiftRightSelectsAWholeShiftedUnit",
-     kSubsetA,
+     "code128a",
      "t:AB list:131 t:x home S-right S-right S-right",
      "AB[131 SHIFT]x",
      0,
@@ -119,7 +121,7 @@ const Scenario kShiftUnits[] = {
      kAny,
      0},
     {"ListWhileShiftPendingRefusesASecondShift",
-     kSubsetB,
+     "code128b",
      "t:AB list:131 list:131",
      "AB[131 SHIFT]",
      9,
@@ -128,7 +130,7 @@ const Scenario kShiftUnits[] = {
      1,
      2},
     {"CtrlEndWorksOutTheSubsetAtTheEnd",
-     kSubsetB,
+     "code128b",
      "t:A list:134 t:B click:1 C-end list:131",
      "A[134 CODE A]B[131 SHIFT]",
      17,
@@ -137,7 +139,7 @@ const Scenario kShiftUnits[] = {
      2,
      1},
     {"BackspaceOverASelectionDraggedBackIntoAShiftedCharacterTakesItsShift",
-     kSubsetB,
+     "code128b",
      "t:s list:131 t:!0 list:131 t:.0 drag:19-8 bs",
      "s",
      1,
@@ -146,7 +148,7 @@ const Scenario kShiftUnits[] = {
      2,
      0},
     {"BackspaceOfAShiftedCharacterWithinTheDataMakesItsShiftWaitAgain",
-     kSubsetB,
+     "code128b",
      "t:s list:131 t:!0 click:9 bs",
      "s[131 SHIFT]0",
      8,
@@ -155,7 +157,7 @@ const Scenario kShiftUnits[] = {
      1,
      2},
     {"DeleteOfASelectionDraggedBackIntoAShiftedCharacterTakesItsShift",
-     kSubsetB,
+     "code128b",
      "t:s list:131 t:!0 list:131 t:.0 drag:19-8 del t:xy",
      "sxy",
      3,
@@ -164,7 +166,7 @@ const Scenario kShiftUnits[] = {
      2,
      0},
     {"TypingOverSuchASelectionTakesTheShiftToo",
-     kSubsetB,
+     "code128b",
      "t:s list:131 t:!0 list:131 t:.0 drag:19-8 t:xy",
      "sxy",
      3,
@@ -173,7 +175,7 @@ const Scenario kShiftUnits[] = {
      2,
      0},
     {"DeleteOfTheSameSelectionDraggedForwards",
-     kSubsetB,
+     "code128b",
      "t:s list:131 t:!0 list:131 t:.0 drag:8-19 del",
      "s",
      1,
@@ -182,7 +184,7 @@ const Scenario kShiftUnits[] = {
      2,
      0},
     {"ShiftedCodeEntryReturnsToTheSubset",
-     kSubsetA,
+     "code128a",
      "t:AB list:131 list:129 t:x",
      "AB[131 SHIFT][129 FNC3]X",
      16,
@@ -194,63 +196,63 @@ const Scenario kShiftUnits[] = {
 
 const Scenario kMouse[] = {
     {"ClickBeforeTheMidpointOfALabelGoesBeforeTheEntry",
-     kSubsetA,
+     "code128a",
      "t:A list:9 t:B click:3",
      "A[9 HT]B",
      1,
      0,
      {}},
     {"ClickAtTheMidpointOfALabelGoesAfterTheEntry",
-     kSubsetA,
+     "code128a",
      "t:A list:9 t:B click:4",
      "A[9 HT]B",
      5,
      0,
      {}},
     {"ClickInAShiftedEntryGoesBeforeItsShift",
-     kSubsetA,
+     "code128a",
      "t:A list:131 list:129 t:B click:10",
      "A[131 SHIFT][129 FNC3]B",
      1,
      0,
      {}},
     {"ClickRightAfterAShiftGoesBeforeIt",
-     kSubsetA,
+     "code128a",
      "t:A list:131 t:x t:B click:8",
      "A[131 SHIFT]xB",
      1,
      0,
      {}},
     {"DragBackToBehindAShiftTakesTheShiftIn",
-     kSubsetA,
+     "code128a",
      "t:A list:131 t:x t:B drag:10-8",
      "A[131 SHIFT]xB",
      1,
      9,
      {}},
     {"DragBackToBehindAShiftTakesItInWhenAnotherShiftEndsTheSelection",
-     kSubsetB,
+     "code128b",
      "t:s list:131 t:!0 list:131 t:.0 drag:19-8",
      "s[131 SHIFT]!0[131 SHIFT].0",
      1,
      18,
      {}},
     {"DragBackIntoAShiftedEntryTakesItsShiftWhenAnotherShiftEndsTheSelection",
-     kSubsetA,
+     "code128a",
      "t:A list:131 list:129 t:B list:131 t:x drag:23-11",
      "A[131 SHIFT][129 FNC3]B[131 SHIFT]x",
      1,
      22,
      {}},
     {"DragFromALabelIntoTheNextEntryTakesBothWhole",
-     kSubsetB,
+     "code128b",
      "t:A list:135 list:129 t:C drag:4-10",
      "A[135 FNC1][129 FNC3]C",
      1,
      12,
      {}},
     {"DragEndingAfterAShiftTakesWhatItShifts",
-     kSubsetA,
+     "code128a",
      "t:A list:131 t:x t:B drag:0-8",
      "A[131 SHIFT]xB",
      0,
@@ -260,7 +262,7 @@ const Scenario kMouse[] = {
 
 const Scenario kProtectedCommands[] = {
     {"DeleteOfAnEmbeddedCommandIsRefused",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 t:12 click:2 del",
      "AB[132 CODE C]12",
      2,
@@ -268,7 +270,7 @@ const Scenario kProtectedCommands[] = {
      {3},
      2},
     {"DeleteOfACommandThatEndsTheDataRemovesIt",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 click:2 del",
      "AB",
      2,
@@ -276,14 +278,14 @@ const Scenario kProtectedCommands[] = {
      {},
      2},
     {"BackspaceAfterAnEmbeddedCommandIsRefused",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 t:12 click:10 bs",
      "AB[132 CODE C]12",
      10,
      0,
      {3}},
     {"BackspaceRemovesACommandOnceNothingFollows",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 t:12 bs bs bs",
      "AB",
      2,
@@ -291,21 +293,21 @@ const Scenario kProtectedCommands[] = {
      {},
      2},
     {"DeleteOfASelectionStopsAtACommand",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 t:12 drag:1-10 del",
      "A[132 CODE C]12",
      1,
      0,
      {3}},
     {"DeleteOfASelectionEndingWithTheLastCommand",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 drag:1-10 del",
      "A",
      1,
      0,
      {}},
     {"RefusedBackspaceLeavesTheSubsetOfTheCaret",
-     kSubsetB,
+     "code128b",
      "t:A list:132 t:12 drag:1-11 bs t:x",
      "A[132 CODE C]12",
      11,
@@ -313,7 +315,7 @@ const Scenario kProtectedCommands[] = {
      {3},
      3},
     {"RightOverASelectionWorksOutTheSubsetWhereItEnds",
-     kSubsetB,
+     "code128b",
      "t:A list:134 t:B drag:0-10 right list:131",
      "A[134 CODE A]B[131 SHIFT]",
      17,
@@ -322,7 +324,7 @@ const Scenario kProtectedCommands[] = {
      2,
      1},
     {"BackspaceRemovesAShiftedFunctionCode",
-     kSubsetB,
+     "code128b",
      "t:AB list:131 list:134 t:CD click:15 bs",
      "AB[131 SHIFT]CD",
      9,
@@ -331,7 +333,7 @@ const Scenario kProtectedCommands[] = {
      1,
      2},
     {"BackspaceAfterACommandRightBehindAShiftedCharacterIsRefused",
-     kSubsetB,
+     "code128b",
      "t:A list:131 t:x list:134 t:BC click:17 bs",
      "A[131 SHIFT]X[134 CODE A]BC",
      17,
@@ -339,22 +341,22 @@ const Scenario kProtectedCommands[] = {
      {3},
      1},
     {"TypingOverACommandIsRefused",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 t:12 drag:1-10 t:x",
      "AB[132 CODE C]12",
      1,
      9,
      {5}},
     {"TypingOverASelectionFromTheStartReplacesIt",
-     kSubsetB,
+     "code128b",
      "t:AB list:132 t:12 drag:0-10 t:x",
      "x12",
      1,
      0,
      {}},
-    {"CommandsCannotBeInsertedWithinData", kSubsetA, "t:AB caret:1 list:132", "AB", 1, 0, {1}},
+    {"CommandsCannotBeInsertedWithinData", "code128a", "t:AB caret:1 list:132", "AB", 1, 0, {1}},
     {"SubsetCTakesCommandsAnywhere",
-     kSubsetC,
+     "code128c",
      "t:1234 click:2 list:134",
      "12[134 CODE A]34",
      10,
@@ -366,16 +368,23 @@ const Scenario kProtectedCommands[] = {
 // Selections made from the keyboard grow to the right only, and a Shift key
 // never drops them.
 const Scenario kKeyboardSelections[] = {
-    {"ShiftRightAtTheEndKeepsTheSelection", kSubsetB, "t:ABCD S-home S-right", "ABCD", 0, 4, {}, 2},
+    {"ShiftRightAtTheEndKeepsTheSelection",
+     "code128b",
+     "t:ABCD S-home S-right",
+     "ABCD",
+     0,
+     4,
+     {},
+     2},
     {"ShiftRightAtTheEndKeepsASelectionOfEntries",
-     kAny,
+     "code39-ascii",
      "t:A list:9 t:B S-home S-right",
      "A[9 HT]B",
      0,
      6,
      {}},
     {"ShiftRightAtTheEndKeepsASelectedShiftedUnit",
-     kSubsetA,
+     "code128a",
      "t:AB list:131 t:x caret:2 S-right S-right",
      "AB[131 SHIFT]x",
      2,
@@ -383,11 +392,11 @@ const Scenario kKeyboardSelections[] = {
      {},
      1,
      0},
-    {"ShiftLeftIsDiscarded", kSubsetB, "t:ABC S-left", "ABC", 3, 0, {}, 2},
-    {"ShiftLeftKeepsASelection", kSubsetB, "t:ABC drag:1-3 S-left", "ABC", 1, 2, {}, 2},
-    {"ShiftLeftAfterAnEntryIsDiscarded", kAny, "t:A list:9 S-left", "A[9 HT]", 5, 0, {}},
+    {"ShiftLeftIsDiscarded", "code128b", "t:ABC S-left", "ABC", 3, 0, {}, 2},
+    {"ShiftLeftKeepsASelection", "code128b", "t:ABC drag:1-3 S-left", "ABC", 1, 2, {}, 2},
+    {"ShiftLeftAfterAnEntryIsDiscarded", "code39-ascii", "t:A list:9 S-left", "A[9 HT]", 5, 0, {}},
     {"ShiftEndAfterShiftHomeWorksOutTheSubsetAtTheEnd",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:X S-home S-end",
      "12[134 CODE A]X",
      11,
@@ -395,7 +404,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      1},
     {"TypingAfterShiftHomeAndShiftEnd",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:X S-home S-end t:y",
      "12[134 CODE A]XY",
      12,
@@ -403,7 +412,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      1},
     {"CtrlShiftEndAfterShiftHome",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:X S-home C-S-end",
      "12[134 CODE A]X",
      11,
@@ -411,7 +420,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      1},
     {"ShiftEndAfterAShorterShiftHomeSelectsFromWhereShiftHomeStarted",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:XY left S-home S-end",
      "12[134 CODE A]XY",
      11,
@@ -419,7 +428,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      1},
     {"ShiftEndSelectsToTheEndInTheSubsetOfTheCaret",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:X caret:1 S-end",
      "12[134 CODE A]X",
      1,
@@ -427,7 +436,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      3},
     {"ShiftEndAfterADragFromTheStartKeepsTheStartSubset",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:X S-home S-end drag:0-2 S-end",
      "12[134 CODE A]X",
      0,
@@ -435,7 +444,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      3},
     {"AltEndLeavesTheCaretAndItsSubset",
-     kSubsetB,
+     "code128b",
      "t:A list:134 t:B click:1 A-end",
      "A[134 CODE A]B",
      1,
@@ -443,7 +452,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      2},
     {"AltHomeLeavesTheCaretAndItsSubset",
-     kSubsetB,
+     "code128b",
      "t:A list:134 t:B A-home",
      "A[134 CODE A]B",
      10,
@@ -451,23 +460,29 @@ const Scenario kKeyboardSelections[] = {
      {},
      1},
     {"AltRightLeavesTheCaretBeforeAnEntry",
-     kAny,
+     "code39-ascii",
      "t:A list:27 t:B click:1 A-right",
      "A[27 ESC]B",
      1,
      0,
      {}},
     {"AltShiftRightLeavesTheSelection",
-     kSubsetB,
+     "code128b",
      "t:A list:135 t:B drag:0-1 A-S-right",
      "A[135 FNC1]B",
      0,
      1,
      {},
      2},
-    {"AltLeftLeavesTheCaretAfterAnEntry", kAny, "t:A list:27 A-left", "A[27 ESC]", 6, 0, {}},
+    {"AltLeftLeavesTheCaretAfterAnEntry",
+     "code39-ascii",
+     "t:A list:27 A-left",
+     "A[27 ESC]",
+     6,
+     0,
+     {}},
     {"ARefusedCharacterKeepsTheSelectionOfShiftHome",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:X S-home t:f S-end",
      "12[134 CODE A]X",
      11,
@@ -475,7 +490,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      1},
     {"ShiftEndAfterShiftHomeAndShiftRightKeepsTheWholeSelection",
-     kSubsetC,
+     "code128c",
      "t:12 list:134 t:X S-home S-right S-end",
      "12[134 CODE A]X",
      0,
@@ -483,7 +498,7 @@ const Scenario kKeyboardSelections[] = {
      {},
      3},
     {"RightWithoutShiftDropsTheSelectionAtItsEnd",
-     kSubsetB,
+     "code128b",
      "t:ABCD S-home right",
      "ABCD",
      4,
@@ -493,21 +508,27 @@ const Scenario kKeyboardSelections[] = {
 };
 
 const Scenario kTyping[] = {
-    {"SubsetAMakesLettersCapital", kSubsetA, "t:ab{", "AB", 2, 0, {}, 1},
-    {"SubsetCTakesDigitsOnly", kSubsetC, "t:1a2_3", "123", 3, 0, {}, 3},
-    {"LeftInAnEmptyBoxShowsTheStartSubset", kSubsetB, "left", "", 0, 0, {}, 2},
+    {"SubsetAMakesLettersCapital", "code128a", "t:ab{", "AB", 2, 0, {}, 1},
+    {"SubsetCTakesDigitsOnly", "code128c", "t:1a2_3", "123", 3, 0, {}, 3},
+    {"LeftInAnEmptyBoxShowsTheStartSubset", "code128b", "left", "", 0, 0, {}, 2},
     {"AutoStartsInBAndFollowsTheEncoder",
-     kAuto,
+     "code128",
      "t:12345 list:135",
      "12345[135 FNC1]",
      11,
      0,
      {},
      3},
-    {"ExtendedBackspaceRemovesAWholeEntry", kAny, "t:A list:9 bs", "A", 1, 0, {}},
-    {"ExtendedDeleteRemovesAWholeEntry", kAny, "t:A list:0 t:B caret:1 del", "AB", 1, 0, {}},
+    {"ExtendedBackspaceRemovesAWholeEntry", "code39-ascii", "t:A list:9 bs", "A", 1, 0, {}},
+    {"ExtendedDeleteRemovesAWholeEntry",
+     "code39-ascii",
+     "t:A list:0 t:B caret:1 del",
+     "AB",
+     1,
+     0,
+     {}},
     {"ExtendedRightStepsOverAnEntry",
-     kAny,
+     "code39-ascii",
      "t:A list:27 t:B caret:1 right",
      "A[27 ESC]B",
      6,
@@ -537,7 +558,7 @@ TEST(CodeEntries, TypingFollowsTheSubsetAtTheCaret) {
 
 TEST(CodeEntries, SubsetCRefusesDigitsOnceTheSymbolIsLong) {
   Workbench bench;
-  bench.Start(kCode128, kSubsetC);
+  bench.Start("code128c");
   bench.Run("t:" + std::string(100, '7'));
   const std::size_t typed = bench.Text().size();
   ASSERT_LT(typed, 100u);
@@ -557,7 +578,7 @@ TEST(CodeEntries, StrayCodeCharactersAndMarkersFromAPasteLoseNoText) {
       "AB";
   const struct {
     const char* name;
-    int option;  // of "Code 128"; kAny for Extended Code 3 of 9
+    const char* variant;
     std::string pasted;
     const char* script;
     std::string data;
@@ -565,22 +586,23 @@ TEST(CodeEntries, StrayCodeCharactersAndMarkersFromAPasteLoseNoText) {
     int selection;
     std::string encoded;  // what the encoder receives at the end
   } cases[] = {
-      {"EntryAfterAStrayCodeCharacter", kAny, stray, "list:9", stray + Data("[9 HT]"), 7, 0,
-       stray + "\x09"},
-      {"DeleteOfAStrayCodeCharacter", kAny, stray, "list:9 caret:0 del", Data("AB[9 HT]"), 0, 0,
-       "AB\x09"},
-      {"RightOverAStrayCodeCharacter", kAny, stray, "list:9 caret:0 right", stray + Data("[9 HT]"),
-       1, 0, stray + "\x09"},
-      {"DragAfterAStrayCodeCharacter", kAny, stray + "CD", "list:9 drag:2-4",
+      {"EntryAfterAStrayCodeCharacter", "code39-ascii", stray, "list:9", stray + Data("[9 HT]"), 7,
+       0, stray + "\x09"},
+      {"DeleteOfAStrayCodeCharacter", "code39-ascii", stray, "list:9 caret:0 del", Data("AB[9 HT]"),
+       0, 0, "AB\x09"},
+      {"RightOverAStrayCodeCharacter", "code39-ascii", stray, "list:9 caret:0 right",
+       stray + Data("[9 HT]"), 1, 0, stray + "\x09"},
+      {"DragAfterAStrayCodeCharacter", "code39-ascii", stray + "CD", "list:9 drag:2-4",
        stray + "CD" + Data("[9 HT]"), 2, 2, stray + "CD\x09"},
-      {"BackspaceAfterAStrayMarker", kAny, Data("A[9 HT]B") + "\x8c", "bs", Data("A[9 HT]B"), 6, 0,
+      {"BackspaceAfterAStrayMarker", "code39-ascii", Data("A[9 HT]B") + "\x8c", "bs",
+       Data("A[9 HT]B"), 6, 0,
        "A\x09"
        "B"},
-      {"LeftAfterAStrayMarker", kAny, Data("A[9 HT]B") + "\x8c", "left", Data("A[9 HT]B") + "\x8c",
-       6, 0,
+      {"LeftAfterAStrayMarker", "code39-ascii", Data("A[9 HT]B") + "\x8c", "left",
+       Data("A[9 HT]B") + "\x8c", 6, 0,
        "A\x09"
        "B\x8c"},
-      {"Code128EntryAfterAStrayFunctionCode", kSubsetB,
+      {"Code128EntryAfterAStrayFunctionCode", "code128b",
        "\x81"
        "AB",
        "list:135",
@@ -590,11 +612,11 @@ TEST(CodeEntries, StrayCodeCharactersAndMarkersFromAPasteLoseNoText) {
        9, 0,
        "\x81"
        "AB\x87"},
-      {"Code128DeleteOfAStrayFunctionCode", kSubsetB,
+      {"Code128DeleteOfAStrayFunctionCode", "code128b",
        "\x81"
        "AB",
        "list:135 caret:0 del", Data("AB[135 FNC1]"), 0, 0, "AB\x87"},
-      {"Code128BackspaceAfterAStrayMarker", kSubsetB, Data("A[135 FNC1]B") + "\x8c", "bs",
+      {"Code128BackspaceAfterAStrayMarker", "code128b", Data("A[135 FNC1]B") + "\x8c", "bs",
        Data("A[135 FNC1]B"), 8, 0,
        "A\x87"
        "B"},
@@ -602,11 +624,7 @@ TEST(CodeEntries, StrayCodeCharactersAndMarkersFromAPasteLoseNoText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Workbench bench;
-    if (c.option == kAny) {
-      bench.Start(0, 2);
-    } else {
-      bench.Start(kCode128, c.option);
-    }
+    bench.Start(c.variant);
     bench.BcText.Paste(c.pasted);
     bench.Run(c.script);
     EXPECT_EQ(Readable(bench.Text()), Readable(c.data));
@@ -623,23 +641,24 @@ TEST(CodeEntries, StrayCodeCharactersAndMarkersFromAPasteLoseNoText) {
 // but Backspace is refused above 51.
 TEST(CodeEntries, LengthLimitOfEachSubset) {
   const struct {
-    int option;
+    const char* variant;
     int bar_length;
     bool accepted;
   } cases[] = {
-      {kSubsetC, 49, true},  {kSubsetC, 50, true},  {kSubsetC, 51, false}, {kSubsetC, 52, false},
-      {kSubsetB, 50, true},  {kSubsetB, 51, true},  {kSubsetB, 52, false}, {kSubsetA, 51, true},
-      {kSubsetA, 52, false}, {kSubsetA, 53, false},
+      {"code128c", 49, true},  {"code128c", 50, true}, {"code128c", 51, false},
+      {"code128c", 52, false}, {"code128b", 50, true}, {"code128b", 51, true},
+      {"code128b", 52, false}, {"code128a", 51, true}, {"code128a", 52, false},
+      {"code128a", 53, false},
   };
   for (const auto& c : cases) {
     Workbench bench;
-    bench.Start(kCode128, c.option);
+    bench.Start(c.variant);
     bench.Run("t:12");
     bench.settings.BarLength = c.bar_length;
     bench.Run("t:3");
-    EXPECT_EQ(bench.Text(), c.accepted ? "123" : "12") << c.option << " at " << c.bar_length;
+    EXPECT_EQ(bench.Text(), c.accepted ? "123" : "12") << c.variant << " at " << c.bar_length;
     EXPECT_EQ(bench.MessageNumbers(), c.accepted ? std::vector<int>{} : std::vector<int>{4})
-        << c.option << " at " << c.bar_length;
+        << c.variant << " at " << c.bar_length;
   }
 }
 
@@ -647,17 +666,17 @@ TEST(CodeEntries, LengthLimitOfEachSubset) {
 // In subsets A and B it goes with what it shifts.
 TEST(CodeEntries, DeleteOfAShiftEntryBySubset) {
   const struct {
-    int option;
+    const char* variant;
     const char* pasted;
     const char* data;
   } cases[] = {
-      {kSubsetC, "12[131 SHIFT]34", "1234"},
-      {kSubsetB, "12[131 SHIFT]34", "124"},
-      {kSubsetA, "12[131 SHIFT][9 HT]34", "1234"},
+      {"code128c", "12[131 SHIFT]34", "1234"},
+      {"code128b", "12[131 SHIFT]34", "124"},
+      {"code128a", "12[131 SHIFT][9 HT]34", "1234"},
   };
   for (const auto& c : cases) {
     Workbench bench;
-    bench.Start(kCode128, c.option);
+    bench.Start(c.variant);
     bench.BcText.Paste(Data(c.pasted));
     bench.Run("click:2 del");
     EXPECT_EQ(Readable(bench.Text()), Readable(Data(c.data))) << c.pasted;
@@ -668,7 +687,7 @@ TEST(CodeEntries, DeleteOfAShiftEntryBySubset) {
 
 TEST(CodeEntries, OnlyCodeCharactersReachTheEncoder) {
   Workbench bench;
-  bench.Start(kCode128, kSubsetB);
+  bench.Start("code128b");
   bench.Run("t:AB list:131 list:9 t:c");
   EXPECT_EQ(bench.encoders.calls.back().data, Data("AB\x83\x09") + "c");
 }

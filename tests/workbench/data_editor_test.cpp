@@ -123,7 +123,7 @@ TEST(DataEditor, ControlCharactersOnlyComeFromTheList) {
 
 TEST(DataEditor, CodabarPreviewWaitsForTheSecondCharacter) {
   Workbench bench;
-  bench.Start(3);
+  bench.Start("codabar");
   const std::size_t calls = bench.encoders.calls.size();
   const int clearings = bench.Picture1.Clearings();
   bench.Run("t:a");
@@ -135,7 +135,7 @@ TEST(DataEditor, CodabarPreviewWaitsForTheSecondCharacter) {
 
 TEST(DataEditor, ClsiLimitComesBackAfterEveryRedraw) {
   Workbench bench;
-  bench.Start(4);
+  bench.Start("clsi-codabar");
   bench.Run("t:a1b");
   EXPECT_EQ(bench.BcText.MaxLength(), 15) << "the stop letter does not lock the box";
   bench.Run("t:" + std::string(20, '2'));
@@ -175,7 +175,7 @@ TEST(DataEditor, CodabarLimitEndsWithTheStopLetter) {
 
 TEST(DataEditor, WholeTextBackspaceResetsCodeOneTwentyEightAuto) {
   Workbench bench;
-  bench.Start(12, 0);
+  bench.Start("code128");
   bench.Run("t:123456");
   ASSERT_EQ(bench.settings.SubsetLetter, "C");
   bench.Run("sel:0+6 bs");
@@ -195,7 +195,7 @@ TEST(DataEditor, CodeOneTwentyEightAutoFollowsTheEncodersStart) {
       {"t:12345", "C", 3}, {"t:1234", "B", 2}, {"list:134 list:9", "B", 1}, {"t:ab", "B", 2}};
   for (const auto& c : cases) {
     Workbench bench;
-    bench.Start(12, 0);
+    bench.Start("code128");
     bench.Run("t:x bs");  // the first key sets the start subset
     bench.Run(c.script);
     EXPECT_EQ(bench.settings.SubsetLetter, c.letter) << c.script;

@@ -434,7 +434,7 @@ TEST(MainWindow, CancelledSelectionChangesNothing) {
 
 TEST(MainWindow, ConfirmedSelectionEndsAPendingShift) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.Run("t:AB list:131");
   ASSERT_TRUE(bench.settings.ShiftFromB);
   bench.Choose(0);
@@ -472,7 +472,7 @@ TEST(MainWindow, HotKeyPanelTellsOfAKeyAnotherProgramHolds) {
 
 TEST(MainWindow, CopyUnloadAndHelp) {
   Workbench bench;
-  bench.Start(10);
+  bench.Start("ean14");
   bench.Run("t:123456789012 ");
   bench.cmboExData.Choose(5);
   bench.main->mnuCopy_Click();

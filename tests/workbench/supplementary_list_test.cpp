@@ -118,7 +118,7 @@ TEST(SupplementaryList, ChoosingACodeInsertsItsEntry) {
 
 TEST(SupplementaryList, LongCodeOneTwentyEightRefusesEveryChoice) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.Run("t:" + std::string(49, 'A'));
   ASSERT_EQ(bench.settings.BarLength, 52);
   bench.Run("list:135 t:A");
@@ -128,16 +128,16 @@ TEST(SupplementaryList, LongCodeOneTwentyEightRefusesEveryChoice) {
 
 TEST(SupplementaryList, LogisticDigitOfEanFourteenAndSscc) {
   Workbench bench;
-  bench.Start(10);
+  bench.Start("ean14");
   bench.Run("t:123456789012");
   bench.cmboExData.Choose(5);
   EXPECT_EQ(bench.settings.LogisticDigit, 53);
   EXPECT_EQ(bench.encoders.calls.back().data, "5123456789012");
   EXPECT_EQ(bench.Text(), "123456789012") << "the digit is not part of the data";
-  bench.Choose(11);
+  bench.Choose("sscc");
   bench.cmboExData.Choose(0);
   EXPECT_EQ(bench.settings.LogisticDigit, 51);
-  bench.Choose(12, 2);
+  bench.Choose("code128b");
   bench.Run("t:A list:135");
   EXPECT_EQ(bench.settings.LogisticDigit, 48) << "every other choice resets it";
 }
@@ -147,11 +147,11 @@ TEST(SupplementaryList, ANewListOfLeadingDigitsStartsAtZero) {
   // shows "0 - ZERO" and the barcode and the copy take "0".
   for (int between : {11, 12, 0}) {
     Workbench bench;
-    bench.Start(10);
+    bench.Start("ean14");
     bench.cmboExData.Choose(5);
     ASSERT_EQ(bench.settings.LogisticDigit, 53);
     bench.Choose(between, between == 12 ? 2 : -1);
-    bench.Choose(10);
+    bench.Choose("ean14");
     EXPECT_EQ(bench.cmboExData.Text(), "0 - ZERO") << between;
     EXPECT_EQ(bench.settings.LogisticDigit, 48) << between;
     bench.Run("t:123456789012");
@@ -163,7 +163,7 @@ TEST(SupplementaryList, ANewListOfLeadingDigitsStartsAtZero) {
 
 TEST(SupplementaryList, TakesNoTypingAndRefillsAnEmptyText) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.cmboExData.Key('X', 0, 'x');
   EXPECT_EQ(bench.cmboExData.Text(), "129 - FNC3");
   bench.cmboExData.SetText("");
@@ -176,7 +176,7 @@ TEST(SupplementaryList, TakesNoTypingAndRefillsAnEmptyText) {
 
 TEST(SupplementaryList, SetCodeKeepsAShiftPendingRightAfterIt) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.Run("t:AB list:131 t:x t:y");
   bench.BcText.SetSelStart(9);  // right after the SHIFT entry
   int mode = 0;
@@ -218,7 +218,7 @@ TEST(SupplementaryList, SeekCodeFindsSubsetCommandsOfTheSubsetInForce) {
   };
   for (const auto& c : cases) {
     Workbench bench;
-    bench.Start(12, 2);
+    bench.Start("code128b");
     bench.settings.SubsetLetter = c.letter;
     bench.BcText.SetText(Data(c.data));
     EXPECT_EQ(bench.main->SeekCode(c.pos, c.code), c.command) << c.data << " @" << c.pos;

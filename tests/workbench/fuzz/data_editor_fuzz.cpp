@@ -31,27 +31,12 @@ namespace {
 using namespace lintok;
 using namespace lintok::testing;
 
-// A row of the catalogue that takes code entries, as the dialog chooses it.
-struct Choice {
-  int position;
-  int option;  // -1: the option list is left alone
-  bool code128;
-};
-
-std::vector<Choice> EntryRows() {
-  std::vector<Choice> choices;
-  const auto list = SymbologyList();
-  for (const SymbologyRow& row : Catalogue()) {
-    if (!row.ExtendedSet) continue;
-    Choice choice{-1, -1, row.ListEntry == "Code 128"};
-    for (std::size_t p = 0; p < list.size(); ++p)
-      if (list[p] == row.ListEntry) choice.position = static_cast<int>(p);
-    const auto options = OptionList(choice.position);
-    for (std::size_t q = 0; options.size() > 1 && q < options.size(); ++q)
-      if (options[q] == row.OptionEntry) choice.option = static_cast<int>(q);
-    choices.push_back(choice);
-  }
-  return choices;
+// The rows of the catalogue that take code entries.
+std::vector<const SymbologyRow*> EntryRows() {
+  std::vector<const SymbologyRow*> rows;
+  for (const SymbologyRow& row : Catalogue())
+    if (row.ExtendedSet) rows.push_back(&row);
+  return rows;
 }
 
 class Input {
@@ -75,16 +60,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  static const std::vector<Choice> rows = EntryRows();
+  static const std::vector<const SymbologyRow*> rows = EntryRows();
   static constexpr int kKeys[] = {vk::kLeft, vk::kRight, vk::kHome,   vk::kEnd,
                                   vk::kUp,   vk::kDown,  vk::kInsert, vk::kDelete};
   static constexpr int kShifts[] = {
       0, 0, 0, kShiftMask, kCtrlMask, kShiftMask | kCtrlMask, kAltMask, kShiftMask | kAltMask};
   if (size == 0) return 0;
   Input input(bytes, size);
-  const Choice& row = rows[static_cast<std::size_t>(input.Below(static_cast<int>(rows.size())))];
+  const SymbologyRow& row =
+      *rows[static_cast<std::size_t>(input.Below(static_cast<int>(rows.size())))];
   Workbench bench;
-  bench.Start(row.position, row.option);
+  bench.Start(row.ShortName);
   bool typed_only = true;  // every byte pasted so far could have been typed
   for (int event = 0; event < 64 && !input.Empty(); ++event) {
     const int length = static_cast<int>(bench.Text().size());
@@ -124,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       }
     }
     CheckPositionsInsideText(bench);
-    if (typed_only) CheckWellFormedEditing(bench, row.code128);
+    if (typed_only) CheckWellFormedEditing(bench, IsCode128(row.Id()));
     if (::testing::Test::HasFailure()) std::abort();
   }
   return 0;
