@@ -198,23 +198,71 @@ TEST(SupplementaryList, SeekCodeFindsSubsetCommandsOfTheSubsetInForce) {
     int code;
     bool command;
   } cases[] = {
-      {"B", "A[132 CODE C]", 2, 132, true},   // CODE C in B
-      {"B", "A[133 FNC4]", 2, 133, false},    // 133 is FNC4 in B
-      {"A", "A[133 CODE B]", 2, 133, true},   // and CODE B in A
-      {"A", "A[134 FNC4]", 2, 134, false},    //
-      {"C", "12[134 CODE A]", 3, 134, true},  //
-      {"C", "12[132 CODE C]", 3, 132, false},
-      {"B", "A[134 CODE A]B[133 CODE B]", 11, 133, true},  // A after CODE A
-      {"B", "A[131 SHIFT]xBC", 11, 134, true},             // the shift returned
-      {"B", "A[131 SHIFT]x[134 CODE A]", 10, 134, true},   // right behind a shifted character
-      {"A", "A[131 SHIFT]x[133 CODE B]", 10, 133, true},
-      {"B", "AB[131 SHIFT][134 FNC4]", 10, 134, false},  // shifted: FNC4 of subset A
-      {"A", "AB[131 SHIFT][133 FNC4]", 10, 133, false},  // FNC4 of subset B
-      {"B", "A[131 SHIFT][134 FNC4]", 9, 134, false},
-      {"B", "[131 SHIFT][134 FNC4]", 8, 134, false},      // the SHIFT first in the data
-      {"B", "AB[131 SHIFT][132 CODE C]", 10, 132, true},  // a real CODE C after the unit
-      {"X", "A[132 CODE C]", 2, 132, false},              // no start subset
-      {"B", "AB", 50, 132, true},                         // beyond the text: walks what there is
+      {.letter = "B",
+       .data = "A[132 CODE C]",
+       .pos = 2,
+       .code = 132,
+       .command = true},  // CODE C in B
+      {.letter = "B",
+       .data = "A[133 FNC4]",
+       .pos = 2,
+       .code = 133,
+       .command = false},  // 133 is FNC4 in B
+      {.letter = "A",
+       .data = "A[133 CODE B]",
+       .pos = 2,
+       .code = 133,
+       .command = true},  // and CODE B in A
+      {.letter = "A", .data = "A[134 FNC4]", .pos = 2, .code = 134, .command = false},    //
+      {.letter = "C", .data = "12[134 CODE A]", .pos = 3, .code = 134, .command = true},  //
+      {.letter = "C", .data = "12[132 CODE C]", .pos = 3, .code = 132, .command = false},
+      {.letter = "B",
+       .data = "A[134 CODE A]B[133 CODE B]",
+       .pos = 11,
+       .code = 133,
+       .command = true},  // A after CODE A
+      {.letter = "B",
+       .data = "A[131 SHIFT]xBC",
+       .pos = 11,
+       .code = 134,
+       .command = true},  // the shift returned
+      {.letter = "B",
+       .data = "A[131 SHIFT]x[134 CODE A]",
+       .pos = 10,
+       .code = 134,
+       .command = true},  // right behind a shifted character
+      {.letter = "A", .data = "A[131 SHIFT]x[133 CODE B]", .pos = 10, .code = 133, .command = true},
+      {.letter = "B",
+       .data = "AB[131 SHIFT][134 FNC4]",
+       .pos = 10,
+       .code = 134,
+       .command = false},  // shifted: FNC4 of subset A
+      {.letter = "A",
+       .data = "AB[131 SHIFT][133 FNC4]",
+       .pos = 10,
+       .code = 133,
+       .command = false},  // FNC4 of subset B
+      {.letter = "B", .data = "A[131 SHIFT][134 FNC4]", .pos = 9, .code = 134, .command = false},
+      {.letter = "B",
+       .data = "[131 SHIFT][134 FNC4]",
+       .pos = 8,
+       .code = 134,
+       .command = false},  // the SHIFT first in the data
+      {.letter = "B",
+       .data = "AB[131 SHIFT][132 CODE C]",
+       .pos = 10,
+       .code = 132,
+       .command = true},  // a real CODE C after the unit
+      {.letter = "X",
+       .data = "A[132 CODE C]",
+       .pos = 2,
+       .code = 132,
+       .command = false},  // no start subset
+      {.letter = "B",
+       .data = "AB",
+       .pos = 50,
+       .code = 132,
+       .command = true},  // beyond the text: walks what there is
   };
   for (const auto& c : cases) {
     Workbench bench;
