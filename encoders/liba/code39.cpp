@@ -112,8 +112,10 @@ int EncodeFullAscii(Bytes data, Output out, Symbol::Writer& w) {
 }  // namespace
 
 void EncodeCode39(int variant, Bytes data, Output out, Symbol& result) {
-  const bool full_ascii = variant >= 3;
-  const bool with_check = variant == 2 || variant == 4;
+  const bool full_ascii =
+      variant == LINTOK_A_CODE39_FULL_ASCII || variant == LINTOK_A_CODE39_FULL_ASCII_MOD43;
+  const bool with_check =
+      variant == LINTOK_A_CODE39_MOD43 || variant == LINTOK_A_CODE39_FULL_ASCII_MOD43;
 
   data = data.first(kMaxData);
   // Full ASCII draws at most two characters a byte; start, check and stop add three.

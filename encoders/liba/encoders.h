@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bytes.h"
+#include "lintok/encoders.h"
 
 namespace lintok {
 
@@ -11,6 +12,7 @@ namespace lintok {
 // encoder cuts its data to this, so the bounds of their output follow from it.
 constexpr std::size_t kMaxData = 48;
 
+// `variant`: the library's code of a Code 3 of 9 variant (LINTOK_A_CODE39...).
 void EncodeCode39(int variant, Bytes data, Output out, Symbol& result);
 void EncodeInterleaved25(int mode, Bytes data, Output out, Symbol& result);
 void EncodeCode93(int mode, Bytes data, Output out, Symbol& result);

@@ -8,21 +8,21 @@ namespace {
 
 void DispatchA(std::int32_t code, Bytes data, Output out, Symbol& result) {
   switch (code) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case LINTOK_A_CODE39:
+    case LINTOK_A_CODE39_MOD43:
+    case LINTOK_A_CODE39_FULL_ASCII:
+    case LINTOK_A_CODE39_FULL_ASCII_MOD43:
       return EncodeCode39(code, data, out, result);
-    case 5:
-    case 6:
-    case 7:
-      return EncodeInterleaved25(code - 5, data, out, result);
-    case 8:
+    case LINTOK_A_I25:
+    case LINTOK_A_I25_USS:
+    case LINTOK_A_I25_OPCC:
+      return EncodeInterleaved25(code - LINTOK_A_I25, data, out, result);
+    case LINTOK_A_CODE93:
       return EncodeCode93(0, data, out, result);
-    case 9:
-    case 10:
-      return EncodeCodabar(code - 9, data, out, result);
-    case 11:
+    case LINTOK_A_CODABAR:
+    case LINTOK_A_CLSI_CODABAR:
+      return EncodeCodabar(code - LINTOK_A_CODABAR, data, out, result);
+    case LINTOK_A_MSI:
       return EncodeMsi(0, data, out, result);
     default:
       return result.assign(data);

@@ -28,13 +28,13 @@ enum Value : unsigned {
 // cannot hold, and the function and subset codes 129-135 (value = byte - 33).
 // Bytes above them are skipped.
 enum SpecialByte : unsigned char {
-  kNulByte = 128,
-  kFirstCodeByte = 129,
-  kShiftByte = 131,
-  kCodeCByte = 132,
-  kCodeBByte = 133,  // FNC4 in subset B
-  kCodeAByte = 134,  // FNC4 in subset A
-  kFirstSkippedByte = 136,
+  kNulByte = LINTOK_128_NUL,
+  kFirstCodeByte = LINTOK_128_FNC3,
+  kShiftByte = LINTOK_128_SHIFT,
+  kCodeCByte = LINTOK_128_CODE_C,
+  kCodeBByte = LINTOK_128_CODE_B,  // FNC4 in subset B
+  kCodeAByte = LINTOK_128_CODE_A,  // FNC4 in subset A
+  kFirstSkippedByte = LINTOK_128_FNC1 + 1,
 };
 
 // The font byte that draws each value 0-106.
@@ -243,26 +243,26 @@ void BuildSymbol(unsigned start, Bytes data, Symbol& result) {
 
 }  // namespace
 
-void EncodeCode128(int mode, Bytes data, Output out, Symbol& result) {
+void EncodeCode128(int code, Bytes data, Output out, Symbol& result) {
   result.clear();
   data = data.first(kMaxData);
-  switch (mode) {
-    case 0:
+  switch (code) {
+    case LINTOK_B_CODE128_AUTO:
       if (out == Output::Text) return KeepPrintable(data, result);
       return BuildSymbol(ChooseStart(data), data, result);
-    case 1:
-    case 2:
-    case 3: {
+    case LINTOK_B_CODE128_A:
+    case LINTOK_B_CODE128_B:
+    case LINTOK_B_CODE128_C: {
       Symbol storage;
       const Bytes decoded = DecodeEscapes(data, storage);
       if (out == Output::Text) return KeepPrintable(decoded, result);
-      return BuildSymbol(static_cast<unsigned>(mode - 1), decoded, result);
+      return BuildSymbol(kA + static_cast<unsigned>(code - LINTOK_B_CODE128_A), decoded, result);
     }
-    case 4:
-    case 5: {
+    case LINTOK_B_EAN14:
+    case LINTOK_B_SSCC: {
       Symbol element;
-      if (!Gs1ElementString(mode == 4 ? Gs1Number::Ean14 : Gs1Number::Sscc, data, element))
-        return result.assign(data);
+      const Gs1Number number = code == LINTOK_B_EAN14 ? Gs1Number::Ean14 : Gs1Number::Sscc;
+      if (!Gs1ElementString(number, data, element)) return result.assign(data);
       if (out == Output::Text) return Gs1Text(element.view(), result);
       return BuildSymbol(kC, element.view(), result);
     }

@@ -9,7 +9,12 @@
 namespace lintok {
 namespace {
 
-enum Code { kEan13 = 1, kEan8 = 2, kUpcA = 3, kUpcE = 4 };
+enum Code {
+  kEan13 = LINTOK_B_EAN13,
+  kEan8 = LINTOK_B_EAN8,
+  kUpcA = LINTOK_B_UPCA,
+  kUpcE = LINTOK_B_UPCE
+};
 
 // Longer data is refused with the empty string.
 constexpr std::size_t kMaxData = 16;

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "bytes.h"
+#include "lintok/encoders.h"
 
 namespace lintok {
 
-// code 1 EAN-13, 2 EAN-8, 3 UPC-A, 4 UPC-E.
+// `code`: LINTOK_B_EAN13, LINTOK_B_EAN8, LINTOK_B_UPCA or LINTOK_B_UPCE.
 void EncodeEanUpc(int code, Bytes data, Output out, Symbol& result);
-// mode 0 automatic start, 1 to 3 start in A, B, C; 4 EAN-14; 5 SSCC.
-void EncodeCode128(int mode, Bytes data, Output out, Symbol& result);
+// `code`: LINTOK_B_CODE128_AUTO, LINTOK_B_CODE128_A, _B or _C (the start
+// subset), or LINTOK_B_EAN14 or LINTOK_B_SSCC (the number in subset C).
+void EncodeCode128(int code, Bytes data, Output out, Symbol& result);
 
 }  // namespace lintok

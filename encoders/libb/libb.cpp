@@ -9,9 +9,9 @@ namespace {
 constexpr std::size_t kMaxLength = 96;
 
 void DispatchB(std::int32_t code, Bytes data, Output out, Symbol& result) {
-  if (code >= 1 && code <= 4) return EncodeEanUpc(code, data, out, result);
-  if (code == 5 || code == 6) return EncodeCode128(code - 1, data, out, result);
-  if (code >= 7 && code <= 10) return EncodeCode128(code - 7, data, out, result);
+  if (code >= LINTOK_B_EAN13 && code <= LINTOK_B_UPCE) return EncodeEanUpc(code, data, out, result);
+  if (code >= LINTOK_B_EAN14 && code <= LINTOK_B_CODE128_C)
+    return EncodeCode128(code, data, out, result);
   result.assign(data);
 }
 

@@ -307,171 +307,219 @@ std::vector<uint8_t> MakeKern(const Face& face) {
   return w.Take();
 }
 
-}  // namespace
-
-std::vector<uint8_t> WriteTrueType(const Face& face, const FontNames& names) {
-  if (face.glyphs.empty() || face.glyphs.size() > 0xFFFF) {
-    throw std::invalid_argument("glyph count");
-  }
-  const auto numGlyphs = static_cast<uint32_t>(face.glyphs.size());
-
-  // Outlines and their metrics.
+// The outlines, their offsets and horizontal metrics, and what the other
+// tables say about them.
+struct Outlines {
   Writer glyf, loca, hmtx;
-  Box fontBox;
-  int advanceMax = 0, minLsb = std::numeric_limits<int>::max();
-  int minRsb = std::numeric_limits<int>::max(), xMaxExtent = std::numeric_limits<int>::min();
+  Box box;  // of every glyph
+  int advanceMax = 0;
+  int minLsb = std::numeric_limits<int>::max();
+  int minRsb = std::numeric_limits<int>::max();
+  int xMaxExtent = std::numeric_limits<int>::min();
   uint32_t maxPoints = 0, maxContours = 0;
+  int averageAdvance = 0;  // of the glyphs that advance
+};
+
+Outlines MakeOutlines(const Face& face) {
+  Outlines o;
   int64_t advanceSum = 0;
   uint32_t advanceCount = 0;
   for (const Glyph& g : face.glyphs) {
-    loca.U32(static_cast<uint32_t>(glyf.Size()));
+    o.loca.U32(static_cast<uint32_t>(o.glyf.Size()));
     Box box = Bounds(g);
-    glyf.Bytes(EncodeGlyph(g, box));
+    o.glyf.Bytes(EncodeGlyph(g, box));
     if (g.advance < 0 || g.advance > 0xFFFF) throw std::invalid_argument("advance");
-    hmtx.U16(static_cast<uint32_t>(g.advance));
-    hmtx.S16(box.empty ? 0 : box.xMin);
-    advanceMax = std::max(advanceMax, g.advance);
+    o.hmtx.U16(static_cast<uint32_t>(g.advance));
+    o.hmtx.S16(box.empty ? 0 : box.xMin);
+    o.advanceMax = std::max(o.advanceMax, g.advance);
     if (g.advance > 0) {
       advanceSum += g.advance;
       ++advanceCount;
     }
     if (!box.empty) {
-      fontBox.Add(box);
-      minLsb = std::min(minLsb, box.xMin);
-      minRsb = std::min(minRsb, g.advance - box.xMax);
-      xMaxExtent = std::max(xMaxExtent, box.xMax);
+      o.box.Add(box);
+      o.minLsb = std::min(o.minLsb, box.xMin);
+      o.minRsb = std::min(o.minRsb, g.advance - box.xMax);
+      o.xMaxExtent = std::max(o.xMaxExtent, box.xMax);
       uint32_t points = 0;
       for (const Contour& c : g.contours) points += static_cast<uint32_t>(c.size());
-      maxPoints = std::max(maxPoints, points);
-      maxContours = std::max(maxContours, static_cast<uint32_t>(g.contours.size()));
+      o.maxPoints = std::max(o.maxPoints, points);
+      o.maxContours = std::max(o.maxContours, static_cast<uint32_t>(g.contours.size()));
     }
   }
-  loca.U32(static_cast<uint32_t>(glyf.Size()));
-  if (fontBox.empty) {
-    fontBox.Add(Point{0, 0});
-    minLsb = minRsb = xMaxExtent = 0;
+  o.loca.U32(static_cast<uint32_t>(o.glyf.Size()));
+  if (o.box.empty) {
+    o.box.Add(Point{0, 0});
+    o.minLsb = o.minRsb = o.xMaxExtent = 0;
   }
+  o.averageAdvance = advanceCount ? static_cast<int>(advanceSum / advanceCount) : 0;
+  return o;
+}
 
-  const int winAscent = std::max(face.ascender, fontBox.yMax);
-  const int winDescent = std::max(-face.descender, -fontBox.yMin);
-
-  std::vector<Table> tables;
-
+std::vector<uint8_t> MakeHead(const Face& face, const FontNames& names, const Box& box) {
   Writer head;
-  head.U16(1);
+  head.U16(1);  // version 1.0
   head.U16(0);
   head.U32(Revision(names.version));
-  head.U32(0);  // checkSumAdjustment, set below
+  head.U32(0);  // checkSumAdjustment, set when the font is assembled
   head.U32(0x5F0F3CF5);
   head.U16(0x0001);  // baseline at y = 0
   head.U16(static_cast<uint32_t>(face.unitsPerEm));
-  head.I64(kTimestamp);
-  head.I64(kTimestamp);
-  head.S16(fontBox.xMin);
-  head.S16(fontBox.yMin);
-  head.S16(fontBox.xMax);
-  head.S16(fontBox.yMax);
+  head.I64(kTimestamp);  // created
+  head.I64(kTimestamp);  // modified
+  head.S16(box.xMin);
+  head.S16(box.yMin);
+  head.S16(box.xMax);
+  head.S16(box.yMax);
   head.U16(0);  // macStyle
   head.U16(8);  // lowestRecPPEM
   head.S16(2);  // fontDirectionHint
   head.S16(1);  // long loca offsets
-  head.S16(0);
-  tables.push_back({"head", head.Take()});
+  head.S16(0);  // glyphDataFormat
+  return head.Take();
+}
 
+std::vector<uint8_t> MakeHhea(const Face& face, const Outlines& o, uint32_t numGlyphs) {
   Writer hhea;
   hhea.U32(0x00010000);
   hhea.S16(face.ascender);
   hhea.S16(face.descender);
-  hhea.S16(0);
-  hhea.U16(static_cast<uint32_t>(advanceMax));
-  hhea.S16(minLsb);
-  hhea.S16(minRsb);
-  hhea.S16(xMaxExtent);
+  hhea.S16(0);  // lineGap
+  hhea.U16(static_cast<uint32_t>(o.advanceMax));
+  hhea.S16(o.minLsb);
+  hhea.S16(o.minRsb);
+  hhea.S16(o.xMaxExtent);
   hhea.S16(1);  // caret slope: vertical
   hhea.S16(0);
-  hhea.S16(0);
-  for (int i = 0; i < 4; ++i) hhea.S16(0);
-  hhea.S16(0);
-  hhea.U16(numGlyphs);
-  tables.push_back({"hhea", hhea.Take()});
+  hhea.S16(0);                              // caretOffset
+  for (int i = 0; i < 4; ++i) hhea.S16(0);  // reserved
+  hhea.S16(0);                              // metricDataFormat
+  hhea.U16(numGlyphs);                      // numberOfHMetrics: every glyph has its own
+  return hhea.Take();
+}
 
+std::vector<uint8_t> MakeMaxp(const Outlines& o, uint32_t numGlyphs) {
   Writer maxp;
   maxp.U32(0x00010000);
   maxp.U16(numGlyphs);
-  maxp.U16(maxPoints);
-  maxp.U16(maxContours);
-  maxp.U16(0);
-  maxp.U16(0);
-  maxp.U16(2);  // maxZones
-  for (int i = 0; i < 8; ++i) maxp.U16(0);
-  tables.push_back({"maxp", maxp.Take()});
+  maxp.U16(o.maxPoints);
+  maxp.U16(o.maxContours);
+  maxp.U16(0);                              // maxCompositePoints
+  maxp.U16(0);                              // maxCompositeContours
+  maxp.U16(2);                              // maxZones
+  for (int i = 0; i < 8; ++i) maxp.U16(0);  // no instructions, no composites
+  return maxp.Take();
+}
 
-  Writer os2;
+// The OS/2 table, version 4, field by field.
+struct Os2 {
+  uint16_t version = 4;
+  int16_t xAvgCharWidth = 0;
+  uint16_t usWeightClass = 400;  // regular
+  uint16_t usWidthClass = 5;     // medium
+  uint16_t fsType = 0;           // installable embedding
+  int16_t ySubscriptXSize = 0, ySubscriptYSize = 0, ySubscriptXOffset = 0, ySubscriptYOffset = 0;
+  int16_t ySuperscriptXSize = 0, ySuperscriptYSize = 0, ySuperscriptXOffset = 0,
+          ySuperscriptYOffset = 0;
+  int16_t yStrikeoutSize = 0, yStrikeoutPosition = 0;
+  int16_t sFamilyClass = 0;
+  std::array<uint8_t, 10> panose{};  // any
+  std::array<uint32_t, 4> ulUnicodeRange{};
+  std::string_view achVendID = "LNTK";
+  uint16_t fsSelection = 0;
+  uint16_t usFirstCharIndex = 0, usLastCharIndex = 0;
+  int16_t sTypoAscender = 0, sTypoDescender = 0, sTypoLineGap = 0;
+  uint16_t usWinAscent = 0, usWinDescent = 0;
+  std::array<uint32_t, 2> ulCodePageRange{};
+  int16_t sxHeight = 0, sCapHeight = 0;
+  uint16_t usDefaultChar = 0, usBreakChar = 32, usMaxContext = 0;
+
+  std::vector<uint8_t> Bytes() const {
+    Writer w;
+    w.U16(version);
+    w.S16(xAvgCharWidth);
+    w.U16(usWeightClass);
+    w.U16(usWidthClass);
+    w.U16(fsType);
+    for (int v : {ySubscriptXSize, ySubscriptYSize, ySubscriptXOffset, ySubscriptYOffset,
+                  ySuperscriptXSize, ySuperscriptYSize, ySuperscriptXOffset, ySuperscriptYOffset,
+                  yStrikeoutSize, yStrikeoutPosition, sFamilyClass})
+      w.S16(v);
+    for (uint8_t b : panose) w.U8(b);
+    for (uint32_t r : ulUnicodeRange) w.U32(r);
+    w.Tag(achVendID);
+    w.U16(fsSelection);
+    w.U16(usFirstCharIndex);
+    w.U16(usLastCharIndex);
+    w.S16(sTypoAscender);
+    w.S16(sTypoDescender);
+    w.S16(sTypoLineGap);
+    w.U16(usWinAscent);
+    w.U16(usWinDescent);
+    for (uint32_t r : ulCodePageRange) w.U32(r);
+    w.S16(sxHeight);
+    w.S16(sCapHeight);
+    w.U16(usDefaultChar);
+    w.U16(usBreakChar);
+    w.U16(usMaxContext);
+    return w.Take();
+  }
+};
+
+constexpr uint16_t kFsSelectionRegular = 0x0040;
+constexpr uint16_t kFsSelectionUseTypoMetrics = 0x0080;
+constexpr uint32_t kUnicodeRangeBasicLatin = 1u << 0;
+constexpr uint32_t kUnicodeRangeLatin1Supplement = 1u << 1;
+constexpr uint32_t kCodePageLatin1 = 1u << 0;
+constexpr uint32_t kCodePageSymbol = 1u << 31;
+
+std::vector<uint8_t> MakeOs2(const Face& face, const Outlines& o) {
   const int em = face.unitsPerEm;
-  uint16_t firstChar = face.cmap.empty() ? 0 : face.cmap.begin()->first;
-  uint16_t lastChar = face.cmap.empty() ? 0 : face.cmap.rbegin()->first;
-  os2.U16(4);
-  os2.S16(advanceCount ? static_cast<int>(advanceSum / advanceCount) : 0);
-  os2.U16(400);  // weight
-  os2.U16(5);    // width
-  os2.U16(0);    // installable embedding
-  os2.S16(em * 65 / 100);
-  os2.S16(em * 60 / 100);
-  os2.S16(0);
-  os2.S16(em * 7 / 100);
-  os2.S16(em * 65 / 100);
-  os2.S16(em * 60 / 100);
-  os2.S16(0);
-  os2.S16(em * 48 / 100);
-  os2.S16(em / 20);  // strikeout size, position
-  os2.S16(em / 4);
-  os2.S16(0);                              // family class
-  for (int i = 0; i < 10; ++i) os2.U8(0);  // PANOSE: any
-  os2.U32(0x00000003);                     // Basic Latin, Latin-1 Supplement
-  os2.U32(0);
-  os2.U32(0);
-  os2.U32(0);
-  os2.Tag("LNTK");
-  os2.U16(0x0040 | 0x0080);  // REGULAR, USE_TYPO_METRICS
-  os2.U16(firstChar);
-  os2.U16(lastChar);
-  os2.S16(face.ascender);
-  os2.S16(face.descender);
-  os2.S16(0);
-  os2.U16(static_cast<uint32_t>(winAscent));
-  os2.U16(static_cast<uint32_t>(winDescent));
-  // Code pages: Latin 1, and the symbol character set, which metafile copies
-  // ask for their bar font; Windows' font mapper (and Wine's) passes over a
-  // face that does not declare the character set asked for, however its name.
-  os2.U32(0x80000001);
-  os2.U32(0);
-  os2.S16(fontBox.yMax / 2);  // x-height
-  os2.S16(fontBox.yMax);      // cap height
-  os2.U16(0);
-  os2.U16(32);
-  os2.U16(face.kerning.empty() ? 1 : 2);
-  tables.push_back({"OS/2", os2.Take()});
+  auto s16 = [](int v) { return static_cast<int16_t>(v); };
+  Os2 os2;
+  os2.xAvgCharWidth = s16(o.averageAdvance);
+  os2.ySubscriptXSize = s16(em * 65 / 100);
+  os2.ySubscriptYSize = s16(em * 60 / 100);
+  os2.ySubscriptYOffset = s16(em * 7 / 100);
+  os2.ySuperscriptXSize = s16(em * 65 / 100);
+  os2.ySuperscriptYSize = s16(em * 60 / 100);
+  os2.ySuperscriptYOffset = s16(em * 48 / 100);
+  os2.yStrikeoutSize = s16(em / 20);
+  os2.yStrikeoutPosition = s16(em / 4);
+  os2.ulUnicodeRange[0] = kUnicodeRangeBasicLatin | kUnicodeRangeLatin1Supplement;
+  os2.fsSelection = kFsSelectionRegular | kFsSelectionUseTypoMetrics;
+  os2.usFirstCharIndex = face.cmap.empty() ? 0 : face.cmap.begin()->first;
+  os2.usLastCharIndex = face.cmap.empty() ? 0 : face.cmap.rbegin()->first;
+  os2.sTypoAscender = s16(face.ascender);
+  os2.sTypoDescender = s16(face.descender);
+  os2.usWinAscent = static_cast<uint16_t>(std::max(face.ascender, o.box.yMax));
+  os2.usWinDescent = static_cast<uint16_t>(std::max(-face.descender, -o.box.yMin));
+  // Latin 1, and the symbol character set, which metafile copies ask for
+  // their bar font; Windows' font mapper (and Wine's) passes over a face that
+  // does not declare the character set asked for, however its name.
+  os2.ulCodePageRange[0] = kCodePageLatin1 | kCodePageSymbol;
+  os2.sxHeight = s16(o.box.yMax / 2);
+  os2.sCapHeight = s16(o.box.yMax);
+  os2.usMaxContext = face.kerning.empty() ? 1 : 2;
+  return os2.Bytes();
+}
 
-  tables.push_back({"hmtx", hmtx.Take()});
-  tables.push_back({"cmap", MakeCmap(face)});
-  tables.push_back({"loca", loca.Take()});
-  tables.push_back({"glyf", glyf.Take()});
-  tables.push_back({"name", MakeName(face, names)});
-
+std::vector<uint8_t> MakePost(const Face& face) {
+  const int em = face.unitsPerEm;
   Writer post;
-  post.U32(0x00030000);
-  post.U32(0);  // italic angle
-  post.S16(-em / 16);
-  post.S16(em / 32);
-  for (int i = 0; i < 5; ++i) post.U32(0);
-  tables.push_back({"post", post.Take()});
+  post.U32(0x00030000);                     // no glyph names
+  post.U32(0);                              // italic angle
+  post.S16(-em / 16);                       // underline position
+  post.S16(em / 32);                        // underline thickness
+  for (int i = 0; i < 5; ++i) post.U32(0);  // proportional; memory use unknown
+  return post.Take();
+}
 
-  if (!face.kerning.empty()) tables.push_back({"kern", MakeKern(face)});
-
+// The offset table, the table directory in tag order, then the tables, each
+// on a 4-byte boundary; last the whole font's checksum into 'head'.
+std::vector<uint8_t> AssembleFont(std::vector<Table> tables) {
   std::sort(tables.begin(), tables.end(),
             [](const Table& a, const Table& b) { return a.tag < b.tag; });
-
-  // Offset table, directory, then the tables, each on a 4-byte boundary.
   Writer font;
   const auto numTables = static_cast<uint32_t>(tables.size());
   auto [pow2, log2] = FloorPow2(numTables);
@@ -501,6 +549,29 @@ std::vector<uint8_t> WriteTrueType(const Face& face, const FontNames& names) {
   }
   font.PatchU32(headOffset + 8, kChecksumMagic - Checksum(font.Get(), 0, font.Size()));
   return font.Take();
+}
+
+}  // namespace
+
+std::vector<uint8_t> WriteTrueType(const Face& face, const FontNames& names) {
+  if (face.glyphs.empty() || face.glyphs.size() > 0xFFFF) {
+    throw std::invalid_argument("glyph count");
+  }
+  const auto numGlyphs = static_cast<uint32_t>(face.glyphs.size());
+  Outlines outlines = MakeOutlines(face);
+  std::vector<Table> tables;
+  tables.push_back({"head", MakeHead(face, names, outlines.box)});
+  tables.push_back({"hhea", MakeHhea(face, outlines, numGlyphs)});
+  tables.push_back({"maxp", MakeMaxp(outlines, numGlyphs)});
+  tables.push_back({"OS/2", MakeOs2(face, outlines)});
+  tables.push_back({"hmtx", outlines.hmtx.Take()});
+  tables.push_back({"cmap", MakeCmap(face)});
+  tables.push_back({"loca", outlines.loca.Take()});
+  tables.push_back({"glyf", outlines.glyf.Take()});
+  tables.push_back({"name", MakeName(face, names)});
+  tables.push_back({"post", MakePost(face)});
+  if (!face.kerning.empty()) tables.push_back({"kern", MakeKern(face)});
+  return AssembleFont(std::move(tables));
 }
 
 }  // namespace lintok::fonts

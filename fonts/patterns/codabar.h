@@ -1,6 +1,7 @@
 // Codabar symbol characters in modules: seven elements (four bars, three
 // spaces), bar first, narrow = 1 and wide = 3. A to D are the start/stop
-// characters.
+// characters. From EN 798:1995 (also ANSI/AIM BC3-1995), its table of the
+// symbol characters' bar and space patterns.
 #pragma once
 
 #include <array>

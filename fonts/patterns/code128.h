@@ -1,6 +1,7 @@
 // Code 128 symbol characters in modules: six elements (three bars, three
 // spaces), bar first, 11 modules in all; the stop character (value 106) has
-// seven elements, 13 modules, the last being the termination bar.
+// seven elements, 13 modules, the last being the termination bar. From ISO/IEC
+// 15417:2007, Table 1 (symbol character encodation).
 #pragma once
 
 #include <array>

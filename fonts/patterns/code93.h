@@ -1,6 +1,7 @@
 // Code 93 symbol characters in modules: six elements (three bars, three
 // spaces), bar first, 9 modules in all. The stop pattern carries the one-module
-// termination bar.
+// termination bar. From ANSI/AIM BC5-1995 (Uniform Symbology Specification
+// Code 93), Table 2 (symbol character encodation).
 #pragma once
 
 #include <array>

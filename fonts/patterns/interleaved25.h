@@ -1,6 +1,7 @@
 // Interleaved 2 of 5 in modules, narrow = 1 and wide = 3. A digit is five
 // elements with two wide; a pair of digits is one symbol character whose bars
-// are the first digit's elements and whose spaces are the second's.
+// are the first digit's elements and whose spaces are the second's. From
+// ISO/IEC 16390:2007, its table of the digits' narrow and wide elements.
 #pragma once
 
 #include <array>

@@ -1,6 +1,8 @@
 // MSI Plessey in modules. Each digit is its four-bit binary value, most
 // significant bit first; each bit is one bar and the space after it, 3
 // modules: 1 = wide bar, narrow space ("21"), 0 = narrow bar, wide space ("12").
+// MSI Plessey has no published standard; this is the binary-coded digit
+// encodation of its maker, MSI Data Corporation, as scanners read it.
 #pragma once
 
 #include <array>

@@ -32,10 +32,10 @@ struct SizeCase {
 };
 
 const SizeCase kSizeCases[] = {
-    {"Ean13", 1, "400638133393", 113, 95},
-    {"Ean8", 2, "1234567", 81, 67},
-    {"UpcA", 3, "03600029145", 113, 95},
-    {"UpcE", 4, "0425261", 67, 51},
+    {.name = "Ean13", .code = 1, .data = "400638133393", .modules = 113, .barModules = 95},
+    {.name = "Ean8", .code = 2, .data = "1234567", .modules = 81, .barModules = 67},
+    {.name = "UpcA", .code = 3, .data = "03600029145", .modules = 113, .barModules = 95},
+    {.name = "UpcE", .code = 4, .data = "0425261", .modules = 67, .barModules = 51},
 };
 
 constexpr double kNominalModuleMm = 0.330;

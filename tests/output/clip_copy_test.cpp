@@ -4,69 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "copy_doubles.h"
 #include "echo_encoders.h"
 #include "fake_canvas.h"
 #include "memory/memory_menu_item.h"
 #include "memory/memory_rich_text_box.h"
 #include "recording_text.h"
+#include "symbology_id.h"
 
 namespace lintok {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-class LogClipboard final : public CopyClipboard {
- public:
-  bool Clear() override { return Write("Clear"); }
-  bool SetRichText(std::string_view rtf) override { return Write("RichText " + std::string(rtf)); }
-  bool SetCanvasImage() override { return Write("Image"); }
-  bool SetMetafilePicture(const MetafilePicture& p) override {
-    picture = p;
-    return Write("Metafile " + std::to_string(p.mapping_mode) + ' ' + std::to_string(p.x_ext) +
-                 'x' + std::to_string(p.y_ext));
-  }
-  Lines writes;
-  int refusals = 0;  // writes refused before the next one takes
-  int attempts = 0;
-  MetafilePicture picture;
-
- private:
-  bool Write(std::string what) {
-    ++attempts;
-    if (refusals > 0) {
-      --refusals;
-      return false;
-    }
-    writes.push_back(std::move(what));
-    return true;
-  }
-};
-
-class CountingPause final : public Pause {
- public:
-  void Wait(int milliseconds) override { waited += milliseconds; }
-  int waited = 0;
-};
-
-class FixedOcr final : public OcrFontTest {
- public:
-  bool OcrFaceInstalled() const override { return installed; }
-  bool installed = false;
-};
-
-class CountingPrinter final : public PrinterMetrics {
- public:
-  explicit CountingPrinter(PrinterValues& values) : values_(values) {}
-  void GetPrinterMetrics() override {
-    ++reads;
-    values_ = next;
-  }
-  int reads = 0;
-  PrinterValues next;
-
- private:
-  PrinterValues& values_;
-};
+using testing::CountingPause;
+using testing::CountingPrinter;
+using testing::FixedOcr;
+using testing::LogClipboard;
 
 struct CopyFixture {
   Settings settings;
@@ -159,75 +113,76 @@ TEST(ClipCopy, MetafileLayouts) {
   const std::string c39 = "BarA(1,CODE)";   // 12 bytes: 120 pixels
   const std::string t39 = "TextA(1,CODE)";  // 13 bytes: 78 pixels
   for (const Case& c : {
-           Case{"no readable line",
-                0,
-                1,
-                "QX39MD36",
-                false,
-                true,
-                false,
-                0,
-                "CODE",
-                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "TextOut " + c39,
-                 "Delete 0"},
-                "123,53"},
-           Case{"below, centred by spaces",
-                0,
-                1,
-                "QX39MD36",
-                true,
-                true,
-                false,
-                0,
-                "CODE",
-                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "TextOut " + c39,
-                 "Delete 0", "CreateFont 1 Arial 21 500 4", "Select 1", "MoveTo 0,50",
-                 "TextOut     " + t39,  // (120 - 78) / 2 / 6 = 3.5: 4 spaces
-                 "Delete 1"},
-                "123,74"},
-           Case{"above",
-                0,
-                1,
-                "QX39MD36",
-                true,
-                false,
-                false,
-                0,
-                "CODE",
-                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 Arial 21 500 4", "Select 0", "MoveTo 1,1", "TextOut     " + t39,
-                 "Delete 0", "CreateFont 1 QX39MD36 48 500 4 symbol", "Select 1", "MoveTo 1,23",
-                 "TextOut " + c39, "Delete 1"},
-                "123,74"},
-           Case{"EAN-13 keeps to its bars",
-                1,
-                1,
-                "EANUPCMB",
-                true,
-                true,
-                false,
-                0,
-                "590123412345",
-                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 EANUPCMB 48 500 4 symbol", "Select 0", "MoveTo 1,1",
-                 "TextOut BarB(1,590123412345)", "Delete 0"},
-                "203,53"},
-           Case{"EAN-14 in OCR-B at 10 points, for a 600 dpi printer",
-                1,
-                5,
-                "QX128H36",
-                true,
-                true,
-                true,
-                600,
-                "1234",
-                {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                 "CreateFont 0 QX128H36 150 500 4 symbol", "Select 0", "MoveTo 1,1",
-                 "TextOut BarB(5,1234)", "Delete 0", "CreateFont 1 QXOCR-BD 42 500 4", "Select 1",
-                 "MoveTo 0,152", "TextOut     TextB(5,1234)", "Delete 1"},
-                "123,197"},
+           Case{.name = "no readable line",
+          .dll = kLibraryA,
+          .symbology = LINTOK_A_CODE39,
+          .font = "QX39MD36",
+          .hrc = false,
+          .below = true,
+          .ocr = false,
+          .printer_dpi = 0,
+          .data = "CODE",
+          .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                        "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1",
+                        "TextOut " + c39, "Delete 0"},
+          .window = "123,53"},
+           Case{.name = "below, centred by spaces",
+           .dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .font = "QX39MD36",
+           .hrc = true,
+           .below = true,
+           .ocr = false,
+           .printer_dpi = 0,
+           .data = "CODE",
+           .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                         "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1",
+                         "TextOut " + c39, "Delete 0", "CreateFont 1 Arial 21 500 4", "Select 1",
+                         "MoveTo 0,50",
+                         "TextOut     " + t39,  // (120 - 78) / 2 / 6 = 3.5: 4 spaces
+                         "Delete 1"},
+           .window = "123,74"},
+           Case{.name = "above",
+           .dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .font = "QX39MD36",
+           .hrc = true,
+           .below = false,
+           .ocr = false,
+           .printer_dpi = 0,
+           .data = "CODE",
+           .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                         "CreateFont 0 Arial 21 500 4", "Select 0", "MoveTo 1,1",
+                         "TextOut     " + t39, "Delete 0", "CreateFont 1 QX39MD36 48 500 4 symbol",
+                         "Select 1", "MoveTo 1,23", "TextOut " + c39, "Delete 1"},
+           .window = "123,74"},
+           Case{.name = "EAN-13 keeps to its bars",
+           .dll = kLibraryB,
+           .symbology = LINTOK_B_EAN13,
+           .font = "EANUPCMB",
+           .hrc = true,
+           .below = true,
+           .ocr = false,
+           .printer_dpi = 0,
+           .data = "590123412345",
+           .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                         "CreateFont 0 EANUPCMB 48 500 4 symbol", "Select 0", "MoveTo 1,1",
+                         "TextOut BarB(1,590123412345)", "Delete 0"},
+           .window = "203,53"},
+           Case{.name = "EAN-14 in OCR-B at 10 points, for a 600 dpi printer",
+           .dll = kLibraryB,
+           .symbology = LINTOK_B_EAN14,
+           .font = "QX128H36",
+           .hrc = true,
+           .below = true,
+           .ocr = true,
+           .printer_dpi = 600,
+           .data = "1234",
+           .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
+                         "CreateFont 0 QX128H36 150 500 4 symbol", "Select 0", "MoveTo 1,1",
+                         "TextOut BarB(5,1234)", "Delete 0", "CreateFont 1 QXOCR-BD 42 500 4",
+                         "Select 1", "MoveTo 0,152", "TextOut     TextB(5,1234)", "Delete 1"},
+           .window = "123,197"},
        }) {
     CopyFixture f;
     f.Format(f.meta);
@@ -323,11 +278,14 @@ TEST(ClipCopy, ARefusedClipboardWriteIsTriedAgainThenGivenUp) {
     int attempts, waited;
   };
   for (const Case& c : {
-           Case{0, {"Clear", "Image"}, 2, 0},
-           Case{3, {"Clear", "Image"}, 5, 150},
-           Case{9, {"Clear", "Image"}, 11, 450},
-           Case{10, {}, 10, 450},  // the clearing never took: the copy stops there
-           Case{25, {}, 10, 450},
+           Case{.refusals = 0, .writes = {"Clear", "Image"}, .attempts = 2, .waited = 0},
+           Case{.refusals = 3, .writes = {"Clear", "Image"}, .attempts = 5, .waited = 150},
+           Case{.refusals = 9, .writes = {"Clear", "Image"}, .attempts = 11, .waited = 450},
+           Case{.refusals = 10,
+           .writes = {},
+           .attempts = 10,
+           .waited = 450},  // the clearing never took: the copy stops there
+           Case{.refusals = 25, .writes = {}, .attempts = 10, .waited = 450},
        }) {
     CopyFixture f;
     f.Format(f.bmp);

@@ -10,6 +10,7 @@
 #include "hr_size.h"
 #include "metafile_measures.h"
 #include "normalise_resolution.h"
+#include "symbology_id.h"
 
 namespace lintok {
 namespace {
@@ -23,20 +24,52 @@ TEST(HrSize, ByHeightLetterAfterThePrefix) {
     int size;
   };
   for (const Case& c : {
-           Case{0, 1, "QX39HD36", 12},  Case{0, 1, "QX39LD36", 18},
-           Case{0, 1, "QX39MD36", 16},  Case{0, 3, "QX39MD36", 16},
-           Case{0, 5, "QX25LD36", 18},  Case{0, 8, "QX93HD36", 12},
-           Case{0, 9, "QXCBMD36", 16},  Case{0, 10, "QXCBLD36", 18},
-           Case{0, 11, "QXMSIM36", 16},  // the letter after the five-letter prefix
-           Case{0, 11, "QXMSIH36", 12}, Case{0, 11, "QXMSIL36", 18},
-           Case{1, 1, "EANUPCMB", 12},  // EAN/UPC: never changed
-           Case{1, 4, "QX128L36", 12},  Case{1, 5, "QX128H36", 10},
-           Case{1, 5, "QX128L36", 18},  Case{1, 6, "QX128M36", 14},
-           Case{1, 7, "QX128H36", 10},  Case{1, 8, "QX128L36", 16},
-           Case{1, 10, "QX128M36", 14}, Case{0, 1, "QX39XD36", 12},  // another letter
-           Case{0, 11, "QXMSI", 12},                                 // no letter at all
-           Case{0, 1, "", 12},          Case{0, 12, "QX39LD36", 12},
-           Case{1, 11, "QX128L36", 12}, Case{2, 1, "QX39LD36", 12},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_CODE39, .font = "QX39HD36", .size = 12},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_CODE39, .font = "QX39LD36", .size = 18},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_CODE39, .font = "QX39MD36", .size = 16},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39_FULL_ASCII,
+           .font = "QX39MD36",
+           .size = 16},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_I25, .font = "QX25LD36", .size = 18},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_CODE93, .font = "QX93HD36", .size = 12},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_CODABAR, .font = "QXCBMD36", .size = 16},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CLSI_CODABAR,
+           .font = "QXCBLD36",
+           .size = 18},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_MSI,
+           .font = "QXMSIM36",
+           .size = 16},  // the letter after the five-letter prefix
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_MSI, .font = "QXMSIH36", .size = 12},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_MSI, .font = "QXMSIL36", .size = 18},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN13,
+           .font = "EANUPCMB",
+           .size = 12},  // EAN/UPC: never changed
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_UPCE, .font = "QX128L36", .size = 12},
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_EAN14, .font = "QX128H36", .size = 10},
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_EAN14, .font = "QX128L36", .size = 18},
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_SSCC, .font = "QX128M36", .size = 14},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_CODE128_AUTO,
+           .font = "QX128H36",
+           .size = 10},
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_CODE128_A, .font = "QX128L36", .size = 16},
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_CODE128_C, .font = "QX128M36", .size = 14},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .font = "QX39XD36",
+           .size = 12},  // another letter
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_MSI,
+           .font = "QXMSI",
+           .size = 12},  // no letter at all
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_CODE39, .font = "", .size = 12},
+           Case{.dll = 0, .symbology = 12, .font = "QX39LD36", .size = 12},
+           Case{.dll = 1, .symbology = 11, .font = "QX128L36", .size = 12},
+           Case{.dll = 2, .symbology = 1, .font = "QX39LD36", .size = 12},
        }) {
     EXPECT_EQ(HrSize(c.dll, c.symbology, c.font), c.size)
         << c.dll << ':' << c.symbology << ' ' << c.font;
@@ -50,24 +83,27 @@ TEST(Code128ReadableText, OneScanOfTheDataTheBarsEncode) {
   const std::string ht = std::string("\tHT") + kMark;
   const std::string fnc3 = std::string("\x81") + "FNC3" + kMark;
   for (const Case& c : {
-           Case{"AB\\065\\1", "ABA\\1"},  // the escape gives A; a short one stays as it is
-           Case{"\\0321", " 1"},          // the three digits only
-           Case{"\\12x9", "9"},           // a leading number: 12 is no character
-           Case{"\\abc", ""},             // no number reads as 0
-           Case{"\\127\\128", "\x7f"},    // 127 is taken, 128 is not
-           Case{"x\\", "x\\"},
-           Case{"\\\\", "\\\\"},
-           Case{"x\\12", "x\\12"},
-           Case{"A" + ht + "B", "AB"},  // a code entry gives nothing, its label neither
-           Case{std::string("A\x87") + "FNC1" + kMark, "A"},
-           Case{"A\tBC", "ABC"},  // no mark after it: the code character alone is left out
+           Case{.data = "AB\\065\\1",
+          .text = "ABA\\1"},                      // the escape gives A; a short one stays as it is
+           Case{.data = "\\0321", .text = " 1"},  // the three digits only
+           Case{.data = "\\12x9", .text = "9"},   // a leading number: 12 is no character
+           Case{.data = "\\abc", .text = ""},     // no number reads as 0
+           Case{.data = "\\127\\128", .text = "\x7f"},  // 127 is taken, 128 is not
+           Case{.data = "x\\", .text = "x\\"},
+           Case{.data = "\\\\", .text = "\\\\"},
+           Case{.data = "x\\12", .text = "x\\12"},
+           Case{.data = "A" + ht + "B",
+           .text = "AB"},  // a code entry gives nothing, its label neither
+           Case{.data = std::string("A\x87") + "FNC1" + kMark, .text = "A"},
+           Case{.data = "A\tBC",
+           .text = "ABC"},  // no mark after it: the code character alone is left out
            // Another code character before the mark: the first begins no
            // entry, and what follows it is data, as the encoder gets it.
-           Case{"A\tB" + fnc3 + "C", "ABC"},
-           Case{"\tHT" + ht + "C", "HTC"},
-           Case{std::string("A\x7f\x88\xff") + kMark + "B", "AB"},
-           Case{std::string("A\0B", 3), "AB"},
-           Case{"", ""},
+           Case{.data = "A\tB" + fnc3 + "C", .text = "ABC"},
+           Case{.data = "\tHT" + ht + "C", .text = "HTC"},
+           Case{.data = std::string("A\x7f\x88\xff") + kMark + "B", .text = "AB"},
+           Case{.data = std::string("A\0B", 3), .text = "AB"},
+           Case{.data = "", .text = ""},
        }) {
     EXPECT_EQ(Code128ReadableText(RemoveCodeLabels(c.data, 140)), c.text) << c.data;
   }
@@ -83,33 +119,109 @@ TEST(EncodeForCopy, DataAndReadableLineBySymbology) {
   const std::string entry = std::string("A\tHT") + kMark + "B";  // data with a code entry
   const std::string cleaned = "A\tB";
   for (const Case& c : {
-           Case{0, 1, false, entry, "BarA(1," + entry + ")", "TextA(1," + entry + ")"},
-           Case{0, 2, false, "X", "BarA(2,X)", "TextA(2,X"},  // check character dropped
-           Case{0, 2, true, "X", "BarA(2,X)", "TextA(2,X)"},
-           Case{0, 3, false, entry, "BarA(3," + cleaned + ")", "TextA(3," + cleaned + ")"},
-           Case{0, 4, false, entry, "BarA(4," + cleaned + ")", "TextA(4," + cleaned},
-           Case{0, 4, true, entry, "BarA(4," + cleaned + ")", "TextA(4," + cleaned + ")"},
-           Case{0, 8, false, entry, "BarA(8," + cleaned + ")", "TextA(8," + cleaned + ")"},
-           Case{0, 11, false, "12", "BarA(11,12)", "TextA(11,12)"},
-           Case{1, 1, false, "590123412345", "BarB(1,590123412345)", ""},
-           Case{1, 4, true, "0123456", "BarB(4,0123456)", ""},
-           Case{1, 5, false, "1234", "BarB(5,1234)", "TextB(5,1234)"},
-           Case{1, 6, false, "1234", "BarB(6,1234)", "TextB(6,1234)"},
-           Case{1, 7, false, entry + "AB\\065\\1", "BarB(7," + cleaned + "AB\\065\\1)", "ABABA\\1"},
-           Case{1, 7, false, "\\1" + entry, "BarB(7,\\1" + cleaned + ")",
-                "B"},  // the escape swallows the entry's code, its label is gone
+           Case{.dll = kLibraryA,
+          .symbology = LINTOK_A_CODE39,
+          .show_check = false,
+          .data = entry,
+          .bars = "BarA(1," + entry + ")",
+          .hr = "TextA(1," + entry + ")"},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39_MOD43,
+           .show_check = false,
+           .data = "X",
+           .bars = "BarA(2,X)",
+           .hr = "TextA(2,X"},  // check character dropped
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39_MOD43,
+           .show_check = true,
+           .data = "X",
+           .bars = "BarA(2,X)",
+           .hr = "TextA(2,X)"},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39_FULL_ASCII,
+           .show_check = false,
+           .data = entry,
+           .bars = "BarA(3," + cleaned + ")",
+           .hr = "TextA(3," + cleaned + ")"},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39_FULL_ASCII_MOD43,
+           .show_check = false,
+           .data = entry,
+           .bars = "BarA(4," + cleaned + ")",
+           .hr = "TextA(4," + cleaned},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39_FULL_ASCII_MOD43,
+           .show_check = true,
+           .data = entry,
+           .bars = "BarA(4," + cleaned + ")",
+           .hr = "TextA(4," + cleaned + ")"},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE93,
+           .show_check = false,
+           .data = entry,
+           .bars = "BarA(8," + cleaned + ")",
+           .hr = "TextA(8," + cleaned + ")"},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_MSI,
+           .show_check = false,
+           .data = "12",
+           .bars = "BarA(11,12)",
+           .hr = "TextA(11,12)"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN13,
+           .show_check = false,
+           .data = "590123412345",
+           .bars = "BarB(1,590123412345)",
+           .hr = ""},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_UPCE,
+           .show_check = true,
+           .data = "0123456",
+           .bars = "BarB(4,0123456)",
+           .hr = ""},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN14,
+           .show_check = false,
+           .data = "1234",
+           .bars = "BarB(5,1234)",
+           .hr = "TextB(5,1234)"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_SSCC,
+           .show_check = false,
+           .data = "1234",
+           .bars = "BarB(6,1234)",
+           .hr = "TextB(6,1234)"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_CODE128_AUTO,
+           .show_check = false,
+           .data = entry + "AB\\065\\1",
+           .bars = "BarB(7," + cleaned + "AB\\065\\1)",
+           .hr = "ABABA\\1"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_CODE128_AUTO,
+           .show_check = false,
+           .data = "\\1" + entry,
+           .bars = "BarB(7,\\1" + cleaned + ")",
+           .hr = "B"},  // the escape swallows the entry's code, its label is gone
            // Pasted or hot-key text: a code character with another one before
            // the next mark is data, in the bars and the line alike.
-           Case{1, 7, false,
-                "A\tB\x81"
-                "x" +
-                    std::string(1, kMark) + "C",
-                "BarB(7,A\tB\x81"
-                "C)",
-                "ABC"},
-           Case{1, 10, false, "12", "BarB(10,12)", "12"},
-           Case{0, 12, false, "X", "", ""},
-           Case{1, 11, false, "X", "", ""},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_CODE128_AUTO,
+           .show_check = false,
+           .data = "A\tB\x81"
+                   "x" +
+                   std::string(1, kMark) + "C",
+           .bars = "BarB(7,A\tB\x81"
+                   "C)",
+           .hr = "ABC"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_CODE128_C,
+           .show_check = false,
+           .data = "12",
+           .bars = "BarB(10,12)",
+           .hr = "12"},
+           Case{.dll = 0, .symbology = 12, .show_check = false, .data = "X", .bars = "", .hr = ""},
+           Case{.dll = 1, .symbology = 11, .show_check = false, .data = "X", .bars = "", .hr = ""},
        }) {
     testing::EchoEncoders encoders;
     const CopyStrings s =
@@ -135,11 +247,25 @@ TEST(NormaliseResolution, PrinterFamiliesAndTheScreen) {
     int result;
   };
   for (const Case& c : {
-           Case{90, 15, 90},   Case{150, 15, 150},         Case{180, 15, 180},  Case{200, 15, 200},
-           Case{300, 15, 300}, Case{600, 15, 300},         Case{1200, 15, 300}, Case{2400, 15, 300},
-           Case{360, 15, 360}, Case{720, 15, 360},         Case{1440, 15, 360}, Case{2880, 15, 360},
-           Case{0, 15, 96},    Case{96, 15, 96},           Case{601, 15, 96},   Case{-300, 15, 96},
-           Case{0, 12, 120},   Case{0, 1440.0 / 144, 144}, Case{0, 0, 96},
+           Case{.dpi = 90, .twips_per_pixel = 15, .result = 90},
+           Case{.dpi = 150, .twips_per_pixel = 15, .result = 150},
+           Case{.dpi = 180, .twips_per_pixel = 15, .result = 180},
+           Case{.dpi = 200, .twips_per_pixel = 15, .result = 200},
+           Case{.dpi = 300, .twips_per_pixel = 15, .result = 300},
+           Case{.dpi = 600, .twips_per_pixel = 15, .result = 300},
+           Case{.dpi = 1200, .twips_per_pixel = 15, .result = 300},
+           Case{.dpi = 2400, .twips_per_pixel = 15, .result = 300},
+           Case{.dpi = 360, .twips_per_pixel = 15, .result = 360},
+           Case{.dpi = 720, .twips_per_pixel = 15, .result = 360},
+           Case{.dpi = 1440, .twips_per_pixel = 15, .result = 360},
+           Case{.dpi = 2880, .twips_per_pixel = 15, .result = 360},
+           Case{.dpi = 0, .twips_per_pixel = 15, .result = 96},
+           Case{.dpi = 96, .twips_per_pixel = 15, .result = 96},
+           Case{.dpi = 601, .twips_per_pixel = 15, .result = 96},
+           Case{.dpi = -300, .twips_per_pixel = 15, .result = 96},
+           Case{.dpi = 0, .twips_per_pixel = 12, .result = 120},
+           Case{.dpi = 0, .twips_per_pixel = 1440.0 / 144, .result = 144},
+           Case{.dpi = 0, .twips_per_pixel = 0, .result = 96},
        }) {
     EXPECT_EQ(NormaliseResolution(c.dpi, c.twips_per_pixel), c.result) << c.dpi;
   }
@@ -152,15 +278,15 @@ TEST(MetafileMeasures, FontHeightsRoundHalvesToEven) {
     int height;
   };
   for (const Case& c : {
-           Case{300, 12, 50},
-           Case{96, 36, 48},
-           Case{360, 16, 80},
-           Case{90, 10, 12},  // 12.5
-           Case{90, 14, 18},  // 17.5
-           Case{90, 6, 8},    // 7.5
-           Case{150, 11, 23},
-           Case{200, 10, 28},
-           Case{96, 0, 0},
+           Case{.res = 300, .points = 12, .height = 50},
+           Case{.res = 96, .points = 36, .height = 48},
+           Case{.res = 360, .points = 16, .height = 80},
+           Case{.res = 90, .points = 10, .height = 12},  // 12.5
+           Case{.res = 90, .points = 14, .height = 18},  // 17.5
+           Case{.res = 90, .points = 6, .height = 8},    // 7.5
+           Case{.res = 150, .points = 11, .height = 23},
+           Case{.res = 200, .points = 10, .height = 28},
+           Case{.res = 96, .points = 0, .height = 0},
        }) {
     EXPECT_EQ(FontHeight(c.res, c.points), c.height) << c.res << ' ' << c.points;
   }
@@ -171,15 +297,15 @@ TEST(MetafileMeasures, PadCentresTheLineOrIsZero) {
     int bw, tw, sw, pad;
   };
   for (const Case& c : {
-           Case{100, 50, 5, 5},
-           Case{100, 44, 4, 7},
-           Case{100, 46, 4, 7},  // 6.75
-           Case{14, 4, 2, 2},    // 2.5
-           Case{18, 4, 2, 4},    // 3.5
-           Case{100, 100, 4, 0},
-           Case{100, 300, 4, 0},  // wider than the bars
-           Case{100, 0, 0, 0},    // no space width
-           Case{0, 0, 5, 0},
+           Case{.bw = 100, .tw = 50, .sw = 5, .pad = 5},
+           Case{.bw = 100, .tw = 44, .sw = 4, .pad = 7},
+           Case{.bw = 100, .tw = 46, .sw = 4, .pad = 7},  // 6.75
+           Case{.bw = 14, .tw = 4, .sw = 2, .pad = 2},    // 2.5
+           Case{.bw = 18, .tw = 4, .sw = 2, .pad = 4},    // 3.5
+           Case{.bw = 100, .tw = 100, .sw = 4, .pad = 0},
+           Case{.bw = 100, .tw = 300, .sw = 4, .pad = 0},  // wider than the bars
+           Case{.bw = 100, .tw = 0, .sw = 0, .pad = 0},    // no space width
+           Case{.bw = 0, .tw = 0, .sw = 5, .pad = 0},
        }) {
     EXPECT_EQ(Pad(c.bw, c.tw, c.sw), c.pad) << c.bw << ' ' << c.tw << ' ' << c.sw;
   }
@@ -191,8 +317,10 @@ TEST(MetafileMeasures, ExtentsInScreenTwips) {
     int bw, bh, th, x, y;
   };
   for (const Case& c : {
-           Case{15, 15, 100, 40, 0, 1545, 675}, Case{15, 15, 300, 150, 67, 4545, 3330},
-           Case{12, 12, 0, 0, 0, 36, 60}, Case{7.5, 7.5, 0, 0, 0, 22, 38},  // 22.5, 37.5
+           Case{.tx = 15, .ty = 15, .bw = 100, .bh = 40, .th = 0, .x = 1545, .y = 675},
+           Case{.tx = 15, .ty = 15, .bw = 300, .bh = 150, .th = 67, .x = 4545, .y = 3330},
+           Case{.tx = 12, .ty = 12, .bw = 0, .bh = 0, .th = 0, .x = 36, .y = 60},
+           Case{.tx = 7.5, .ty = 7.5, .bw = 0, .bh = 0, .th = 0, .x = 22, .y = 38},  // 22.5, 37.5
        }) {
     const PictureExtents e = MetafileExtents(c.tx, c.ty, c.bw, c.bh, c.th);
     EXPECT_EQ(e.x, c.x);
@@ -216,14 +344,36 @@ TEST(HrFaceName, OcrBOnlyForGs1WhenInstalled) {
     const char* face;
   };
   for (const Case& c : {
-           Case{1, 5, true, "QXOCR-BD"},
-           Case{1, 6, true, "QXOCR-BD"},
-           Case{1, 5, false, "Arial"},
-           Case{1, 6, false, "Arial"},
-           Case{1, 7, true, "Arial"},
-           Case{1, 1, true, "Arial"},
-           Case{0, 5, true, "Arial"},
-           Case{0, 6, true, "Arial"},
+           Case{.library = kLibraryB,
+          .symbology = LINTOK_B_EAN14,
+          .installed = true,
+          .face = "QXOCR-BD"},
+           Case{.library = kLibraryB,
+           .symbology = LINTOK_B_SSCC,
+           .installed = true,
+           .face = "QXOCR-BD"},
+           Case{.library = kLibraryB,
+           .symbology = LINTOK_B_EAN14,
+           .installed = false,
+           .face = "Arial"},
+           Case{.library = kLibraryB,
+           .symbology = LINTOK_B_SSCC,
+           .installed = false,
+           .face = "Arial"},
+           Case{.library = kLibraryB,
+           .symbology = LINTOK_B_CODE128_AUTO,
+           .installed = true,
+           .face = "Arial"},
+           Case{.library = kLibraryB,
+           .symbology = LINTOK_B_EAN13,
+           .installed = true,
+           .face = "Arial"},
+           Case{
+               .library = kLibraryA, .symbology = LINTOK_A_I25, .installed = true, .face = "Arial"},
+           Case{.library = kLibraryA,
+           .symbology = LINTOK_A_I25_USS,
+           .installed = true,
+           .face = "Arial"},
        }) {
     EXPECT_EQ(HrFaceName(c.library, c.symbology, FixedOcr(c.installed)), c.face);
   }

@@ -8,6 +8,7 @@
 #include "hot_key_data.h"
 #include "memory/memory_menu_item.h"
 #include "memory/memory_rich_text_box.h"
+#include "symbology_id.h"
 #include "windows1252.h"
 
 namespace lintok {
@@ -20,18 +21,25 @@ TEST(Windows1252, KeepsWhatTheCodePageHoldsAndDropsTheRest) {
     std::size_t unmapped = 0;
   };
   for (const Case& c : {
-           Case{u"ABC 123", "ABC 123"},
-           Case{u"\u20ac\u201a\u0152\u017e\u0178", "\x80\x82\x8c\x9e\x9f"},  // the 128-159 row
-           Case{u"\u00e9\u00a0\u00ff", "\xe9\xa0\xff"},                      // Latin-1
-           Case{u"\u0081\u008d\u008f\u0090\u009d", "\x81\x8d\x8f\x90\x9d"},  // its free bytes
-           Case{u"a\u0080b\u009fc", "abc", 2},  // C1 controls whose bytes are characters
-           Case{u"x\u4e2d\u0416y", "xy", 2},    // outside the code page
-           Case{u"1\U0001F600"
-                u"2",
-                "12", 1},  // a pair of surrogates
-           Case{std::u16string(u"1") + char16_t{0xD800} + u"2" + char16_t{0xDC00}, "12", 2},
-           Case{u"\r\n\t", "\r\n\t"},
-           Case{u"", ""},
+           Case{.text = u"ABC 123", .bytes = "ABC 123"},
+           Case{.text = u"\u20ac\u201a\u0152\u017e\u0178",
+           .bytes = "\x80\x82\x8c\x9e\x9f"},                              // the 128-159 row
+           Case{.text = u"\u00e9\u00a0\u00ff", .bytes = "\xe9\xa0\xff"},  // Latin-1
+           Case{.text = u"\u0081\u008d\u008f\u0090\u009d",
+           .bytes = "\x81\x8d\x8f\x90\x9d"},  // its free bytes
+           Case{.text = u"a\u0080b\u009fc",
+           .bytes = "abc",
+           .unmapped = 2},  // C1 controls whose bytes are characters
+           Case{.text = u"x\u4e2d\u0416y", .bytes = "xy", .unmapped = 2},  // outside the code page
+           Case{.text = u"1\U0001F600"
+                        u"2",
+           .bytes = "12",
+           .unmapped = 1},  // a pair of surrogates
+           Case{.text = std::u16string(u"1") + char16_t{0xD800} + u"2" + char16_t{0xDC00},
+           .bytes = "12",
+           .unmapped = 2},
+           Case{.text = u"\r\n\t", .bytes = "\r\n\t"},
+           Case{.text = u"", .bytes = ""},
        }) {
     const Windows1252Text t = ToWindows1252(c.text, 1024);
     EXPECT_EQ(t.bytes, c.bytes);
@@ -61,18 +69,63 @@ TEST(HotKeyData, DigitRulesOfTheRetailAndGs1Symbologies) {
   };
   const std::u16string eighteen = u"123456789012345678";
   for (const Case& c : {
-           Case{1, 4, u"712345", "0123450"},  // UPC-E: first digit, filled to 7
-           Case{1, 4, u"1123456789", "1123456"}, Case{1, 4, u"0", "0000000"},
-           Case{1, 5, u"91234567", "0123456700000"},  // EAN-14: filled to 13, 9 first -> 0
-           Case{1, 5, u"12345678901234", "1234567890123"}, Case{1, 5, u"9", "0000000000000"},
-           Case{1, 6, eighteen, "1234567890123456"},                        // SSCC: first 16
-           Case{1, 6, u"123", "123"}, Case{1, 1, u"12345 ", std::nullopt},  // digits only
-           Case{1, 2, u"1234567a", std::nullopt}, Case{1, 3, u"\u0661\u0662", std::nullopt},
-           Case{1, 1, u"5012345678900", "5012345678900"},
-           Case{1, 7, u"Code 128 text", "Code 128 text"},  // passed on unchanged
-           Case{1, 10, u"ab", "ab"}, Case{0, 1, u"code 39 \u20ac", "code 39 \x80"},
-           Case{0, 11, u"12x", "12x"}, Case{1, 1, u"", std::nullopt},
-           Case{0, 1, u"\u4e2d", std::nullopt},  // nothing left after the conversion
+           Case{.dll = kLibraryB,
+          .symbology = LINTOK_B_UPCE,
+          .text = u"712345",
+          .data = "0123450"},  // UPC-E: first digit, filled to 7
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_UPCE,
+           .text = u"1123456789",
+           .data = "1123456"},
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_UPCE, .text = u"0", .data = "0000000"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN14,
+           .text = u"91234567",
+           .data = "0123456700000"},  // EAN-14: filled to 13, 9 first -> 0
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN14,
+           .text = u"12345678901234",
+           .data = "1234567890123"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN14,
+           .text = u"9",
+           .data = "0000000000000"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_SSCC,
+           .text = eighteen,
+           .data = "1234567890123456"},  // SSCC: first 16
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_SSCC, .text = u"123", .data = "123"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN13,
+           .text = u"12345 ",
+           .data = std::nullopt},  // digits only
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN8,
+           .text = u"1234567a",
+           .data = std::nullopt},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_UPCA,
+           .text = u"\u0661\u0662",
+           .data = std::nullopt},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN13,
+           .text = u"5012345678900",
+           .data = "5012345678900"},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_CODE128_AUTO,
+           .text = u"Code 128 text",
+           .data = "Code 128 text"},  // passed on unchanged
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_CODE128_C, .text = u"ab", .data = "ab"},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .text = u"code 39 \u20ac",
+           .data = "code 39 \x80"},
+           Case{.dll = kLibraryA, .symbology = LINTOK_A_MSI, .text = u"12x", .data = "12x"},
+           Case{.dll = kLibraryB, .symbology = LINTOK_B_EAN13, .text = u"", .data = std::nullopt},
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .text = u"\u4e2d",
+           .data = std::nullopt},  // nothing left after the conversion
        }) {
     EXPECT_EQ(HotKeyData(c.dll, c.symbology, ToWindows1252(c.text, kHotKeyTextLimit)), c.data)
         << c.dll << ':' << c.symbology;
@@ -135,11 +188,14 @@ TEST(HotKeyHandler, ConsumesAllThreeKeysAndActsOnTheChosenOne) {
     std::size_t copies;
   };
   for (const Case& c : {
-           Case{65, true, 0, 1},   // Alt-A, the chosen one
-           Case{66, true, 66, 0},  // Alt-B: consumed, nothing else
-           Case{67, true, 67, 0},
-           Case{68, true, 68, 0},
-           Case{0, true, 0, 0},
+           Case{.key = 65, .consumed = true, .key_after = 0, .copies = 1},  // Alt-A, the chosen one
+           Case{.key = 66,
+           .consumed = true,
+           .key_after = 66,
+           .copies = 0},  // Alt-B: consumed, nothing else
+           Case{.key = 67, .consumed = true, .key_after = 67, .copies = 0},
+           Case{.key = 68, .consumed = true, .key_after = 68, .copies = 0},
+           Case{.key = 0, .consumed = true, .key_after = 0, .copies = 0},
        }) {
     HotKeyFixture f;
     f.settings.DLLNo = 1;
@@ -176,13 +232,42 @@ TEST(HotKeyHandler, WhatReachesTheCopy) {
     std::vector<std::string> copies;
   };
   for (const Case& c : {
-           Case{1, 1, false, u"5012345678900", {"5012345678900"}},
-           Case{1, 4, false, u"712345", {"0123450"}},
-           Case{1, 5, false, u"91234567", {"0123456700000"}},
-           Case{1, 1, false, u"12345 ", {}},     // not all digits: nothing happens
-           Case{0, 1, false, u"", {}},           // empty text
-           Case{0, 1, false, std::nullopt, {}},  // no text on the clipboard
-           Case{0, 1, true, u"CODE 39", {"CODE 39"}},
+           Case{.dll = kLibraryB,
+          .symbology = LINTOK_B_EAN13,
+          .font_image = false,
+          .text = u"5012345678900",
+          .copies = {"5012345678900"}},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_UPCE,
+           .font_image = false,
+           .text = u"712345",
+           .copies = {"0123450"}},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN14,
+           .font_image = false,
+           .text = u"91234567",
+           .copies = {"0123456700000"}},
+           Case{.dll = kLibraryB,
+           .symbology = LINTOK_B_EAN13,
+           .font_image = false,
+           .text = u"12345 ",
+           .copies = {}},  // not all digits: nothing happens
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .font_image = false,
+           .text = u"",
+           .copies = {}},  // empty
+                           // text
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .font_image = false,
+           .text = std::nullopt,
+           .copies = {}},  // no text on the clipboard
+           Case{.dll = kLibraryA,
+           .symbology = LINTOK_A_CODE39,
+           .font_image = true,
+           .text = u"CODE 39",
+           .copies = {"CODE 39"}},
        }) {
     HotKeyFixture f;
     f.settings.DLLNo = c.dll;
@@ -204,18 +289,20 @@ TEST(HotKeyHandler, TextWithACharacterWithoutAWindows1252ByteLeavesTheClipboard)
     const char* name;
     std::u16string text;
   } texts[] = {
-      {"zero-width space", u"501234567890\u200b"},
-      {"fullwidth digits", u"12345\uff16\uff17\uff18"},
-      {"emoji",
-       u"5012\U0001F600"
-       u"34567890"},
-      {"combining accent", u"501234567890\u0301"},
-      {"lone surrogate", std::u16string(u"50123") + char16_t{0xDC00}},
+      {.name = "zero-width space", .text = u"501234567890\u200b"},
+      {.name = "fullwidth digits", .text = u"12345\uff16\uff17\uff18"},
+      {.name = "emoji",
+       .text = u"5012\U0001F600"
+               u"34567890"},
+      {.name = "combining accent", .text = u"501234567890\u0301"},
+      {.name = "lone surrogate", .text = std::u16string(u"50123") + char16_t{0xDC00}},
   };
   const struct {
     const char* name;
     int dll, symbology;
-  } symbologies[] = {{"EAN-13", 1, 1}, {"Code 39", 0, 1}, {"Code 128", 1, 7}};
+  } symbologies[] = {{.name = "EAN-13", .dll = kLibraryB, .symbology = LINTOK_B_EAN13},
+                     {.name = "Code 39", .dll = kLibraryA, .symbology = LINTOK_A_CODE39},
+                     {.name = "Code 128", .dll = kLibraryB, .symbology = LINTOK_B_CODE128_AUTO}};
   for (const auto& t : texts) {
     for (const auto& s : symbologies) {
       for (bool font_image : {true, false}) {

@@ -19,7 +19,10 @@ TEST(PrintCentred, BarcodeShrinksToFitThePreview) {
   const struct {
     double times_wider;  // text width at 48 points over the width
     double points;
-  } cases[] = {{0.5, 48}, {1.0, 48}, {1.2, 36}, {1.3, 36}, {1.5, 24}, {1.9, 24}, {2.0, 18}};
+  } cases[] = {{.times_wider = 0.5, .points = 48}, {.times_wider = 1.0, .points = 48},
+               {.times_wider = 1.2, .points = 36}, {.times_wider = 1.3, .points = 36},
+               {.times_wider = 1.5, .points = 24}, {.times_wider = 1.9, .points = 24},
+               {.times_wider = 2.0, .points = 18}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.times_wider);
     MemoryPictureBox box;
@@ -41,13 +44,33 @@ TEST(PrintCentred, OffsetIsRoundedHalfToEvenAndNeverNegative) {
     double x;
     double points;
   } cases[] = {
-      {2, 99, 0, 0, 14},    // wider than the box: no negative offset
-      {2, 95, 0, 2, 14},    // offset 2.5 rounds to 2
-      {2, 93, 0, 4, 14},    // 3.5 rounds to 4
-      {2, 94, 10, 13, 14},  // 3 from the left argument on
-      {1, 90, 0, 5, 84},    //
-      {7, 90, 0, 5, 8},     // any other class keeps the size
-      {2, 200, 0, 0, 14},   // a long title stays at 14 points
+      {.size_class = 2,
+       .text_width = 99,
+       .left = 0,
+       .x = 0,
+       .points = 14},  // wider than the box: no negative offset
+      {.size_class = 2,
+       .text_width = 95,
+       .left = 0,
+       .x = 2,
+       .points = 14},  // offset 2.5 rounds to 2
+      {.size_class = 2, .text_width = 93, .left = 0, .x = 4, .points = 14},  // 3.5 rounds to 4
+      {.size_class = 2,
+       .text_width = 94,
+       .left = 10,
+       .x = 13,
+       .points = 14},  // 3 from the left argument on
+      {.size_class = 1, .text_width = 90, .left = 0, .x = 5, .points = 84},  //
+      {.size_class = 7,
+       .text_width = 90,
+       .left = 0,
+       .x = 5,
+       .points = 8},  // any other class keeps the size
+      {.size_class = 2,
+       .text_width = 200,
+       .left = 0,
+       .x = 0,
+       .points = 14},  // a long title stays at 14 points
   };
   for (const auto& c : cases) {
     MemoryPictureBox box;
@@ -65,29 +88,29 @@ TEST(RemoveCodeLabels, KeepsCodeCharactersAndWhatWasTyped) {
     const char* readable;
     const char* data;
   } cases[] = {
-      {"AB", "AB"},
-      {"A[9 HT]B",
-       "A\x09"
-       "B"},
-      {"[0 NULL][131 SHIFT]x", "\x80\x83x"},
-      {"\x09HT", "\x09HT"},  // no marker after it: nothing lost
-      {"A\x8c"
-       "B",
-       "A\x8c"
-       "B"},  // a marker alone is an ordinary character
-      {"[135 FNC1]", "\x87"},
+      {.readable = "AB", .data = "AB"},
+      {.readable = "A[9 HT]B",
+       .data = "A\x09"
+               "B"},
+      {.readable = "[0 NULL][131 SHIFT]x", .data = "\x80\x83x"},
+      {.readable = "\x09HT", .data = "\x09HT"},  // no marker after it: nothing lost
+      {.readable = "A\x8c"
+                   "B",
+       .data = "A\x8c"
+               "B"},  // a marker alone is an ordinary character
+      {.readable = "[135 FNC1]", .data = "\x87"},
       // A code character before the next code character's entry is stray:
       // it stays, and so does the text after it.
-      {"\x01"
-       "AB[9 HT]C",
-       "\x01"
-       "AB\x09"
-       "C"},
-      {"[131 SHIFT]\x84"
-       "12[135 FNC1]",
-       "\x83\x84"
-       "12\x87"},
-      {"\x01\x02[3 ETX]", "\x01\x02\x03"},
+      {.readable = "\x01"
+                   "AB[9 HT]C",
+       .data = "\x01"
+               "AB\x09"
+               "C"},
+      {.readable = "[131 SHIFT]\x84"
+                   "12[135 FNC1]",
+       .data = "\x83\x84"
+               "12\x87"},
+      {.readable = "\x01\x02[3 ETX]", .data = "\x01\x02\x03"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Readable(RemoveCodeLabels(Data(c.readable), kCodeMark)), Readable(c.data))
@@ -107,14 +130,62 @@ TEST(BCDisplay, EncoderDataBySymbology) {
     int code;
     std::string data;
   } cases[] = {
-      {"Code39", 0, -1, "t:ab-1", 'A', 1, "AB-1"},
-      {"Code39FullAsciiLabelsRemoved", 0, 2, "t:a list:9 t:b", 'A', 3, "a\tb"},
-      {"Code93", 1, -1, "t:x list:0", 'A', 8, "x\x80"},
-      {"Ean14LogisticDigitFirst", 10, -1, "t:123456789012", 'B', 5, "0123456789012"},
-      {"Ean14ChosenDigit", 10, -1, "t:123 list:7", 'B', 5, "7123"},
-      {"SsccLogisticDigitNotSent", 11, -1, "t:12345", 'B', 6, "12345"},
-      {"Code128HtOnly", 12, 2, "t:A list:131 list:9", 'B', 9, "A\x83\x09"},
-      {"Ean13", 6, -1, "t:590123412345", 'B', 1, "590123412345"},
+      {.name = "Code39",
+       .position = 0,
+       .option = -1,
+       .script = "t:ab-1",
+       .library = 'A',
+       .code = 1,
+       .data = "AB-1"},
+      {.name = "Code39FullAsciiLabelsRemoved",
+       .position = 0,
+       .option = 2,
+       .script = "t:a list:9 t:b",
+       .library = 'A',
+       .code = 3,
+       .data = "a\tb"},
+      {.name = "Code93",
+       .position = 1,
+       .option = -1,
+       .script = "t:x list:0",
+       .library = 'A',
+       .code = 8,
+       .data = "x\x80"},
+      {.name = "Ean14LogisticDigitFirst",
+       .position = 10,
+       .option = -1,
+       .script = "t:123456789012",
+       .library = 'B',
+       .code = 5,
+       .data = "0123456789012"},
+      {.name = "Ean14ChosenDigit",
+       .position = 10,
+       .option = -1,
+       .script = "t:123 list:7",
+       .library = 'B',
+       .code = 5,
+       .data = "7123"},
+      {.name = "SsccLogisticDigitNotSent",
+       .position = 11,
+       .option = -1,
+       .script = "t:12345",
+       .library = 'B',
+       .code = 6,
+       .data = "12345"},
+      {.name = "Code128HtOnly",
+       .position = 12,
+       .option = 2,
+       .script = "t:A list:131 list:9",
+       .library = 'B',
+       .code = 9,
+       .data = "A\x83\x09"},
+      {.name = "Ean13",
+       .position = 6,
+       .option = -1,
+       .script = "t:590123412345",
+       .library = 'B',
+       .code = 1,
+       .data = "590123412345"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -142,12 +213,48 @@ TEST(BCDisplay, PreviewPrintsTitleAndBars) {
     double bars_top;
     bool bars_printed;
   } cases[] = {
-      {"Ean13TitleKeepsItsSpaces", 6, "t:5901234123457", "  EAN - 13", "EANUPCMB", 400, true},
-      {"Msi", 5, "t:1234", "MSI Plessey", "QXMSIM36", 500, true},
-      {"Code128", 12, "t:Hello", "Code 128 Auto Start", "QX128H36", 450, true},
-      {"Ean14Empty", 10, "", "EAN - 14 AI(01) Code 128", "QX128H36", 450, false},
-      {"SsccEmpty", 11, "", "UCC/EAN AI(00) SSCC", "QX128H36", 450, false},
-      {"Sscc", 11, "t:1234", "UCC/EAN AI(00) SSCC", "QX128H36", 450, true},
+      {.name = "Ean13TitleKeepsItsSpaces",
+       .position = 6,
+       .script = "t:5901234123457",
+       .title = "  EAN - 13",
+       .preview_font = "EANUPCMB",
+       .bars_top = 400,
+       .bars_printed = true},
+      {.name = "Msi",
+       .position = 5,
+       .script = "t:1234",
+       .title = "MSI Plessey",
+       .preview_font = "QXMSIM36",
+       .bars_top = 500,
+       .bars_printed = true},
+      {.name = "Code128",
+       .position = 12,
+       .script = "t:Hello",
+       .title = "Code 128 Auto Start",
+       .preview_font = "QX128H36",
+       .bars_top = 450,
+       .bars_printed = true},
+      {.name = "Ean14Empty",
+       .position = 10,
+       .script = "",
+       .title = "EAN - 14 AI(01) Code 128",
+       .preview_font = "QX128H36",
+       .bars_top = 450,
+       .bars_printed = false},
+      {.name = "SsccEmpty",
+       .position = 11,
+       .script = "",
+       .title = "UCC/EAN AI(00) SSCC",
+       .preview_font = "QX128H36",
+       .bars_top = 450,
+       .bars_printed = false},
+      {.name = "Sscc",
+       .position = 11,
+       .script = "t:1234",
+       .title = "UCC/EAN AI(00) SSCC",
+       .preview_font = "QX128H36",
+       .bars_top = 450,
+       .bars_printed = true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,14 +277,14 @@ TEST(BCDisplay, PreviewPrintsTitleAndBars) {
 
 TEST(BCDisplay, EmptyEanFourteenStillLoadsTheBarcodeBox) {
   Workbench bench;
-  bench.Start(10);
+  bench.Start("ean14");
   EXPECT_EQ(bench.Bars(), BuiltEncoders().TTFBarB(5, "0"));
   EXPECT_FALSE(bench.Bars().empty());
 }
 
 TEST(BCDisplay, BarcodeBoxHoldsTheFontStringInTheChosenFontAllSelected) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.Run("t:Az~");
   const std::string bars = bench.Bars();
   ASSERT_FALSE(bars.empty());
@@ -213,7 +320,7 @@ TEST(BCDisplay, RowThatIsNoSymbologyKeepsTheTitleAndCallsNoEncoder) {
 
 TEST(BCDisplay, MaximumLengthStaysUntilTheSymbologyCommandLiftsIt) {
   Workbench bench;
-  bench.Start(4);
+  bench.Start("clsi-codabar");
   EXPECT_EQ(bench.BcText.MaxLength(), 15);
   bench.settings.Symbology = 1;  // another row, set without the command
   bench.main->BCDisplay();

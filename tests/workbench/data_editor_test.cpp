@@ -76,15 +76,60 @@ TEST(DataEditor, KeyDownDiscardsUpDownInsertAndKeypadZeroEachAlone) {
     const char* data;
     int caret;
   } cases[] = {
-      {"Code39Up", 0, -1, "t:ABC caret:2 up", "ABC", 2},
-      {"Code39Down", 0, -1, "t:ABC caret:2 down", "ABC", 2},
-      {"Code39ShiftUp", 0, -1, "t:ABC caret:2 S-up", "ABC", 2},
-      {"Code39Insert", 0, -1, "t:ABC caret:2 ins", "ABC", 2},
-      {"Code39KeypadZeroTypesItsCharacter", 0, -1, "t:ABC caret:2 kp0", "AB0C", 3},
-      {"Code128Up", 12, 2, "t:ABC click:2 up", "ABC", 2},
-      {"Code128Down", 12, 2, "t:ABC click:2 down", "ABC", 2},
-      {"Code128Insert", 12, 2, "t:ABC click:2 ins", "ABC", 2},
-      {"FullAsciiDown", 0, 2, "t:ABC click:2 S-down", "ABC", 2},
+      {.name = "Code39Up",
+       .position = 0,
+       .option = -1,
+       .script = "t:ABC caret:2 up",
+       .data = "ABC",
+       .caret = 2},
+      {.name = "Code39Down",
+       .position = 0,
+       .option = -1,
+       .script = "t:ABC caret:2 down",
+       .data = "ABC",
+       .caret = 2},
+      {.name = "Code39ShiftUp",
+       .position = 0,
+       .option = -1,
+       .script = "t:ABC caret:2 S-up",
+       .data = "ABC",
+       .caret = 2},
+      {.name = "Code39Insert",
+       .position = 0,
+       .option = -1,
+       .script = "t:ABC caret:2 ins",
+       .data = "ABC",
+       .caret = 2},
+      {.name = "Code39KeypadZeroTypesItsCharacter",
+       .position = 0,
+       .option = -1,
+       .script = "t:ABC caret:2 kp0",
+       .data = "AB0C",
+       .caret = 3},
+      {.name = "Code128Up",
+       .position = 12,
+       .option = 2,
+       .script = "t:ABC click:2 up",
+       .data = "ABC",
+       .caret = 2},
+      {.name = "Code128Down",
+       .position = 12,
+       .option = 2,
+       .script = "t:ABC click:2 down",
+       .data = "ABC",
+       .caret = 2},
+      {.name = "Code128Insert",
+       .position = 12,
+       .option = 2,
+       .script = "t:ABC click:2 ins",
+       .data = "ABC",
+       .caret = 2},
+      {.name = "FullAsciiDown",
+       .position = 0,
+       .option = 2,
+       .script = "t:ABC click:2 S-down",
+       .data = "ABC",
+       .caret = 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,7 +168,7 @@ TEST(DataEditor, ControlCharactersOnlyComeFromTheList) {
 
 TEST(DataEditor, CodabarPreviewWaitsForTheSecondCharacter) {
   Workbench bench;
-  bench.Start(3);
+  bench.Start("codabar");
   const std::size_t calls = bench.encoders.calls.size();
   const int clearings = bench.Picture1.Clearings();
   bench.Run("t:a");
@@ -135,7 +180,7 @@ TEST(DataEditor, CodabarPreviewWaitsForTheSecondCharacter) {
 
 TEST(DataEditor, ClsiLimitComesBackAfterEveryRedraw) {
   Workbench bench;
-  bench.Start(4);
+  bench.Start("clsi-codabar");
   bench.Run("t:a1b");
   EXPECT_EQ(bench.BcText.MaxLength(), 15) << "the stop letter does not lock the box";
   bench.Run("t:" + std::string(20, '2'));
@@ -153,14 +198,46 @@ TEST(DataEditor, CodabarLimitEndsWithTheStopLetter) {
     const char* data;
     int max_length;
   } cases[] = {
-      {"WholeTextBackspace", 3, "t:a123b sel:0+5 bs t:b1234567", "B1234567", 32},
-      {"WholeTextBackspaceClsi", 4, "t:a123b sel:0+5 bs t:b1234567", "B1234567", 15},
-      {"DeleteTheStop", 3, "t:a123b caret:4 del t:456", "A123456", 32},
-      {"TypedOverTheStop", 3, "t:a123b sel:4+1 t:456", "A123456", 32},
-      {"TypedOverTheEnd", 3, "t:a123b sel:3+2 t:4567", "A124567", 32},
-      {"NewStartOverTheWholeText", 3, "t:a123b sel:0+5 t:c12345", "C12345", 32},
-      {"NewStartOverTheWholeTextClsi", 4, "t:a123b sel:0+5 t:c12345", "C12345", 15},
-      {"StopStillLimits", 3, "t:a123b sel:0+5 t:c12d3", "C12D", 4},
+      {.name = "WholeTextBackspace",
+       .position = 3,
+       .script = "t:a123b sel:0+5 bs t:b1234567",
+       .data = "B1234567",
+       .max_length = 32},
+      {.name = "WholeTextBackspaceClsi",
+       .position = 4,
+       .script = "t:a123b sel:0+5 bs t:b1234567",
+       .data = "B1234567",
+       .max_length = 15},
+      {.name = "DeleteTheStop",
+       .position = 3,
+       .script = "t:a123b caret:4 del t:456",
+       .data = "A123456",
+       .max_length = 32},
+      {.name = "TypedOverTheStop",
+       .position = 3,
+       .script = "t:a123b sel:4+1 t:456",
+       .data = "A123456",
+       .max_length = 32},
+      {.name = "TypedOverTheEnd",
+       .position = 3,
+       .script = "t:a123b sel:3+2 t:4567",
+       .data = "A124567",
+       .max_length = 32},
+      {.name = "NewStartOverTheWholeText",
+       .position = 3,
+       .script = "t:a123b sel:0+5 t:c12345",
+       .data = "C12345",
+       .max_length = 32},
+      {.name = "NewStartOverTheWholeTextClsi",
+       .position = 4,
+       .script = "t:a123b sel:0+5 t:c12345",
+       .data = "C12345",
+       .max_length = 15},
+      {.name = "StopStillLimits",
+       .position = 3,
+       .script = "t:a123b sel:0+5 t:c12d3",
+       .data = "C12D",
+       .max_length = 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +252,7 @@ TEST(DataEditor, CodabarLimitEndsWithTheStopLetter) {
 
 TEST(DataEditor, WholeTextBackspaceResetsCodeOneTwentyEightAuto) {
   Workbench bench;
-  bench.Start(12, 0);
+  bench.Start("code128");
   bench.Run("t:123456");
   ASSERT_EQ(bench.settings.SubsetLetter, "C");
   bench.Run("sel:0+6 bs");
@@ -191,11 +268,13 @@ TEST(DataEditor, CodeOneTwentyEightAutoFollowsTheEncodersStart) {
     const char* script;
     const char* letter;
     int subset;
-  } cases[] = {
-      {"t:12345", "C", 3}, {"t:1234", "B", 2}, {"list:134 list:9", "B", 1}, {"t:ab", "B", 2}};
+  } cases[] = {{.script = "t:12345", .letter = "C", .subset = 3},
+               {.script = "t:1234", .letter = "B", .subset = 2},
+               {.script = "list:134 list:9", .letter = "B", .subset = 1},
+               {.script = "t:ab", .letter = "B", .subset = 2}};
   for (const auto& c : cases) {
     Workbench bench;
-    bench.Start(12, 0);
+    bench.Start("code128");
     bench.Run("t:x bs");  // the first key sets the start subset
     bench.Run(c.script);
     EXPECT_EQ(bench.settings.SubsetLetter, c.letter) << c.script;

@@ -60,13 +60,15 @@ TEST(Startup, FirstMissingFileIsNamedAndNothingIsShown) {
     const char* file;
     const char* folder;
   } cases[] = {
-      {{"/home/user/work/LINTOK.HLP", "/opt/lintok/lib/libQXBCA_32.so"},
-       "LINTOK.HLP",
-       "/home/user/work"},
-      {{"/opt/lintok/lib/libQXBCB_32.so"}, "libQXBCB_32.so", "Windows System "},
-      {{"/opt/lintok/lib/libQXBCA_32.so", "/opt/lintok/lib/libQXBCB_32.so"},
-       "libQXBCA_32.so",
-       "Windows System "},
+      {.missing = {"/home/user/work/LINTOK.HLP", "/opt/lintok/lib/libQXBCA_32.so"},
+       .file = "LINTOK.HLP",
+       .folder = "/home/user/work"},
+      {.missing = {"/opt/lintok/lib/libQXBCB_32.so"},
+       .file = "libQXBCB_32.so",
+       .folder = "Windows System "},
+      {.missing = {"/opt/lintok/lib/libQXBCA_32.so", "/opt/lintok/lib/libQXBCB_32.so"},
+       .file = "libQXBCA_32.so",
+       .folder = "Windows System "},
   };
   for (const auto& c : cases) {
     Recorder r;

@@ -118,7 +118,7 @@ TEST(SupplementaryList, ChoosingACodeInsertsItsEntry) {
 
 TEST(SupplementaryList, LongCodeOneTwentyEightRefusesEveryChoice) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.Run("t:" + std::string(49, 'A'));
   ASSERT_EQ(bench.settings.BarLength, 52);
   bench.Run("list:135 t:A");
@@ -128,16 +128,16 @@ TEST(SupplementaryList, LongCodeOneTwentyEightRefusesEveryChoice) {
 
 TEST(SupplementaryList, LogisticDigitOfEanFourteenAndSscc) {
   Workbench bench;
-  bench.Start(10);
+  bench.Start("ean14");
   bench.Run("t:123456789012");
   bench.cmboExData.Choose(5);
   EXPECT_EQ(bench.settings.LogisticDigit, 53);
   EXPECT_EQ(bench.encoders.calls.back().data, "5123456789012");
   EXPECT_EQ(bench.Text(), "123456789012") << "the digit is not part of the data";
-  bench.Choose(11);
+  bench.Choose("sscc");
   bench.cmboExData.Choose(0);
   EXPECT_EQ(bench.settings.LogisticDigit, 51);
-  bench.Choose(12, 2);
+  bench.Choose("code128b");
   bench.Run("t:A list:135");
   EXPECT_EQ(bench.settings.LogisticDigit, 48) << "every other choice resets it";
 }
@@ -147,11 +147,11 @@ TEST(SupplementaryList, ANewListOfLeadingDigitsStartsAtZero) {
   // shows "0 - ZERO" and the barcode and the copy take "0".
   for (int between : {11, 12, 0}) {
     Workbench bench;
-    bench.Start(10);
+    bench.Start("ean14");
     bench.cmboExData.Choose(5);
     ASSERT_EQ(bench.settings.LogisticDigit, 53);
     bench.Choose(between, between == 12 ? 2 : -1);
-    bench.Choose(10);
+    bench.Choose("ean14");
     EXPECT_EQ(bench.cmboExData.Text(), "0 - ZERO") << between;
     EXPECT_EQ(bench.settings.LogisticDigit, 48) << between;
     bench.Run("t:123456789012");
@@ -163,7 +163,7 @@ TEST(SupplementaryList, ANewListOfLeadingDigitsStartsAtZero) {
 
 TEST(SupplementaryList, TakesNoTypingAndRefillsAnEmptyText) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.cmboExData.Key('X', 0, 'x');
   EXPECT_EQ(bench.cmboExData.Text(), "129 - FNC3");
   bench.cmboExData.SetText("");
@@ -176,7 +176,7 @@ TEST(SupplementaryList, TakesNoTypingAndRefillsAnEmptyText) {
 
 TEST(SupplementaryList, SetCodeKeepsAShiftPendingRightAfterIt) {
   Workbench bench;
-  bench.Start(12, 2);
+  bench.Start("code128b");
   bench.Run("t:AB list:131 t:x t:y");
   bench.BcText.SetSelStart(9);  // right after the SHIFT entry
   int mode = 0;
@@ -198,27 +198,75 @@ TEST(SupplementaryList, SeekCodeFindsSubsetCommandsOfTheSubsetInForce) {
     int code;
     bool command;
   } cases[] = {
-      {"B", "A[132 CODE C]", 2, 132, true},   // CODE C in B
-      {"B", "A[133 FNC4]", 2, 133, false},    // 133 is FNC4 in B
-      {"A", "A[133 CODE B]", 2, 133, true},   // and CODE B in A
-      {"A", "A[134 FNC4]", 2, 134, false},    //
-      {"C", "12[134 CODE A]", 3, 134, true},  //
-      {"C", "12[132 CODE C]", 3, 132, false},
-      {"B", "A[134 CODE A]B[133 CODE B]", 11, 133, true},  // A after CODE A
-      {"B", "A[131 SHIFT]xBC", 11, 134, true},             // the shift returned
-      {"B", "A[131 SHIFT]x[134 CODE A]", 10, 134, true},   // right behind a shifted character
-      {"A", "A[131 SHIFT]x[133 CODE B]", 10, 133, true},
-      {"B", "AB[131 SHIFT][134 FNC4]", 10, 134, false},  // shifted: FNC4 of subset A
-      {"A", "AB[131 SHIFT][133 FNC4]", 10, 133, false},  // FNC4 of subset B
-      {"B", "A[131 SHIFT][134 FNC4]", 9, 134, false},
-      {"B", "[131 SHIFT][134 FNC4]", 8, 134, false},      // the SHIFT first in the data
-      {"B", "AB[131 SHIFT][132 CODE C]", 10, 132, true},  // a real CODE C after the unit
-      {"X", "A[132 CODE C]", 2, 132, false},              // no start subset
-      {"B", "AB", 50, 132, true},                         // beyond the text: walks what there is
+      {.letter = "B",
+       .data = "A[132 CODE C]",
+       .pos = 2,
+       .code = 132,
+       .command = true},  // CODE C in B
+      {.letter = "B",
+       .data = "A[133 FNC4]",
+       .pos = 2,
+       .code = 133,
+       .command = false},  // 133 is FNC4 in B
+      {.letter = "A",
+       .data = "A[133 CODE B]",
+       .pos = 2,
+       .code = 133,
+       .command = true},  // and CODE B in A
+      {.letter = "A", .data = "A[134 FNC4]", .pos = 2, .code = 134, .command = false},    //
+      {.letter = "C", .data = "12[134 CODE A]", .pos = 3, .code = 134, .command = true},  //
+      {.letter = "C", .data = "12[132 CODE C]", .pos = 3, .code = 132, .command = false},
+      {.letter = "B",
+       .data = "A[134 CODE A]B[133 CODE B]",
+       .pos = 11,
+       .code = 133,
+       .command = true},  // A after CODE A
+      {.letter = "B",
+       .data = "A[131 SHIFT]xBC",
+       .pos = 11,
+       .code = 134,
+       .command = true},  // the shift returned
+      {.letter = "B",
+       .data = "A[131 SHIFT]x[134 CODE A]",
+       .pos = 10,
+       .code = 134,
+       .command = true},  // right behind a shifted character
+      {.letter = "A", .data = "A[131 SHIFT]x[133 CODE B]", .pos = 10, .code = 133, .command = true},
+      {.letter = "B",
+       .data = "AB[131 SHIFT][134 FNC4]",
+       .pos = 10,
+       .code = 134,
+       .command = false},  // shifted: FNC4 of subset A
+      {.letter = "A",
+       .data = "AB[131 SHIFT][133 FNC4]",
+       .pos = 10,
+       .code = 133,
+       .command = false},  // FNC4 of subset B
+      {.letter = "B", .data = "A[131 SHIFT][134 FNC4]", .pos = 9, .code = 134, .command = false},
+      {.letter = "B",
+       .data = "[131 SHIFT][134 FNC4]",
+       .pos = 8,
+       .code = 134,
+       .command = false},  // the SHIFT first in the data
+      {.letter = "B",
+       .data = "AB[131 SHIFT][132 CODE C]",
+       .pos = 10,
+       .code = 132,
+       .command = true},  // a real CODE C after the unit
+      {.letter = "X",
+       .data = "A[132 CODE C]",
+       .pos = 2,
+       .code = 132,
+       .command = false},  // no start subset
+      {.letter = "B",
+       .data = "AB",
+       .pos = 50,
+       .code = 132,
+       .command = true},  // beyond the text: walks what there is
   };
   for (const auto& c : cases) {
     Workbench bench;
-    bench.Start(12, 2);
+    bench.Start("code128b");
     bench.settings.SubsetLetter = c.letter;
     bench.BcText.SetText(Data(c.data));
     EXPECT_EQ(bench.main->SeekCode(c.pos, c.code), c.command) << c.data << " @" << c.pos;

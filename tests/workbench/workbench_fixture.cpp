@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "catalogue.h"
 #include "code_entry.h"
 #include "controls/keys.h"
 
@@ -167,6 +168,23 @@ void Workbench::Choose(int position, int option, int size, bool cancel) {
     }
   });
   main->mnuBcode_Click();
+}
+
+void Workbench::Choose(std::string_view variant) {
+  const SymbologyRow* row = FindRowByShortName(variant);
+  if (row == nullptr) {
+    ADD_FAILURE() << "no variant " << variant;
+    return;
+  }
+  const auto list = SymbologyList();
+  const int position =
+      static_cast<int>(std::find(list.begin(), list.end(), row->ListEntry) - list.begin());
+  const auto options = OptionList(position);
+  int option = -1;
+  if (options.size() > 1)
+    option = static_cast<int>(std::find(options.begin(), options.end(), row->OptionEntry) -
+                              options.begin());
+  Choose(position, option);
 }
 
 std::vector<int> Workbench::MessageNumbers() const {

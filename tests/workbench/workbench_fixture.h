@@ -76,10 +76,17 @@ class Workbench {
   // The Barcode command with these choices in the dialog: symbology list
   // position, option (-1: none), size (-1: none); Cancel instead of Select.
   void Choose(int position, int option = -1, int size = -1, bool cancel = false);
+  // The same for the variant named as on the command line ("code128b"): its
+  // symbology list entry, then its option where the entry offers several.
+  void Choose(std::string_view variant);
   // Load, then Choose.
   void Start(int position, int option = -1) {
     Load();
     Choose(position, option);
+  }
+  void Start(std::string_view variant) {
+    Load();
+    Choose(variant);
   }
 
   // Runs a script of user actions, separated by spaces:

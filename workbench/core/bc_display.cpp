@@ -22,13 +22,13 @@ void frmLintok::BCDisplay() {
   if (row != nullptr) {
     preview.SetFontName(row->PreviewFont);
     const std::string text = c_.BcText.Text();
-    if (s_.DLLNo == 1) {
-      if (s_.Symbology <= 4) {
+    if (s_.DLLNo == kLibraryB) {
+      if (IsRetail(s_.Selected())) {
         bars = encoders_.TTFBarB(s_.Symbology, text);
         PrintCentred(preview, 1, 0, 400, PicWidth, bars);
-      } else if (s_.Symbology <= 6) {
+      } else if (HasPackagingDigit(s_.Selected())) {
         const std::string data =
-            s_.Symbology == 5 ? static_cast<char>(s_.LogisticDigit) + text : text;
+            s_.Symbology == LINTOK_B_EAN14 ? static_cast<char>(s_.LogisticDigit) + text : text;
         bars = encoders_.TTFBarB(s_.Symbology, data);
         if (!text.empty()) PrintCentred(preview, 0, 0, 450, PicWidth, bars);
       } else {
@@ -37,7 +37,7 @@ void frmLintok::BCDisplay() {
         PrintCentred(preview, 0, 0, 450, PicWidth, bars);
       }
     } else {
-      const bool full_ascii = s_.Symbology == 3 || s_.Symbology == 4 || s_.Symbology == 8;
+      const bool full_ascii = IsFullAscii(s_.Selected());
       bars = encoders_.TTFBarA(s_.Symbology, full_ascii ? RemoveCodeLabels(text, Mark()) : text);
       PrintCentred(preview, 0, 0, 500, PicWidth, bars);
     }

@@ -13,27 +13,27 @@ constexpr std::span<const std::string_view> kSmallSizes{kLargeSizes.data(), 5};
 
 // clang-format off
 constexpr std::array<SymbologyRow, 21> kRows{{
-  {0, 1, "Code 3 of 9 Standard", "Code 3 of 9", "Standard", "QX39", "QX39LD36", false, 0, 200, {}, "code39"},
-  {0, 2, "Code 3 of 9 Std - Mod 43", "Code 3 of 9", "Standard incl Mod 43", "QX39", "QX39LD36", false, 0, 200, {}, "code39-mod43"},
-  {0, 3, "Extended Code 3 of 9", "Code 3 of 9", "Full Ascii", "QX39", "QX39LD36", true, 0, 200, {}, "code39-ascii"},
-  {0, 4, "Extended Code 3 of 9 - Mod 43", "Code 3 of 9", "Full Ascii incl Mod 43", "QX39", "QX39LD36", true, 0, 200, {}, "code39-ascii-mod43"},
-  {0, 5, "Interleaved 2 of 5 Standard", "Interleaved 2 of 5", "Standard", "QX25", "QX25LD36", false, 0, 220, {}, "itf"},
-  {0, 6, "Interleaved 2 of 5 - USS Mod 10", "Interleaved 2 of 5", "USS ChkSum", "QX25", "QX25LD36", false, 0, 220, {}, "itf-uss"},
-  {0, 7, "Interleaved 2 of 5 - OPCC Mod 10", "Interleaved 2 of 5", "OPCC ChkSum", "QX25", "QX25LD36", false, 0, 220, {}, "itf-opcc"},
-  {0, 8, "Extended Code 93", "Code 93 Full Ascii", "Standard", "QX93", "QX93MD36", true, 0, 210, {}, "code93"},
-  {0, 9, "Codabar", "Codabar", "Standard", "QXCB", "QXCBMD36", false, 0, 230, {}, "codabar"},
-  {0, 10, "CLSI Codabar", "CLSI Codabar", "Standard", "QXCB", "QXCBMD36", false, 15, 230, {}, "clsi-codabar"},
-  {0, 11, "MSI Plessey", "MSI Plessey", "Standard", "QXMSI", "QXMSIM36", false, 16, 240, {}, "msi"},
-  {1, 1, "  EAN - 13", "EAN 13", "Standard", "EANUPC", "EANUPCMB", false, 12, 250, kLargeSizes, "ean13"},
-  {1, 2, "EAN - 8", "EAN 8", "Standard", "EANUPC", "EANUPCMB", false, 7, 255, kSmallSizes, "ean8"},
-  {1, 3, "UPC - A 12", "UPC A 12", "Standard", "EANUPC", "EANUPCMB", false, 11, 255, kLargeSizes, "upca"},
-  {1, 4, "UPC - E", "UPC E", "Standard", "EANUPC", "EANUPCMB", false, 7, 255, kSmallSizes, "upce"},
-  {1, 5, "EAN - 14 AI(01) Code 128", "EAN 14", "", "QX128", "QX128H36", false, 12, 260, {}, "ean14"},
-  {1, 6, "UCC/EAN AI(00) SSCC", "UCC EAN 128 SSCC", "", "QX128", "QX128H36", false, 16, 270, {}, "sscc"},
-  {1, 7, "Code 128 Auto Start", "Code 128", "Auto Start", "QX128", "QX128H36", true, 0, 280, {}, "code128"},
-  {1, 8, "Code 128 (A) Start", "Code 128", "Subset A", "QX128", "QX128H36", true, 0, 280, {}, "code128a"},
-  {1, 9, "Code 128 (B) Start", "Code 128", "Subset B", "QX128", "QX128H36", true, 0, 280, {}, "code128b"},
-  {1, 10, "Code 128 (C) Start", "Code 128", "Subset C", "QX128", "QX128H36", true, 0, 280, {}, "code128c"},
+  {kLibraryA, LINTOK_A_CODE39, "Code 3 of 9 Standard", "Code 3 of 9", "Standard", "QX39", "QX39LD36", false, 0, 200, {}, "code39"},
+  {kLibraryA, LINTOK_A_CODE39_MOD43, "Code 3 of 9 Std - Mod 43", "Code 3 of 9", "Standard incl Mod 43", "QX39", "QX39LD36", false, 0, 200, {}, "code39-mod43"},
+  {kLibraryA, LINTOK_A_CODE39_FULL_ASCII, "Extended Code 3 of 9", "Code 3 of 9", "Full Ascii", "QX39", "QX39LD36", true, 0, 200, {}, "code39-ascii"},
+  {kLibraryA, LINTOK_A_CODE39_FULL_ASCII_MOD43, "Extended Code 3 of 9 - Mod 43", "Code 3 of 9", "Full Ascii incl Mod 43", "QX39", "QX39LD36", true, 0, 200, {}, "code39-ascii-mod43"},
+  {kLibraryA, LINTOK_A_I25, "Interleaved 2 of 5 Standard", "Interleaved 2 of 5", "Standard", "QX25", "QX25LD36", false, 0, 220, {}, "itf"},
+  {kLibraryA, LINTOK_A_I25_USS, "Interleaved 2 of 5 - USS Mod 10", "Interleaved 2 of 5", "USS ChkSum", "QX25", "QX25LD36", false, 0, 220, {}, "itf-uss"},
+  {kLibraryA, LINTOK_A_I25_OPCC, "Interleaved 2 of 5 - OPCC Mod 10", "Interleaved 2 of 5", "OPCC ChkSum", "QX25", "QX25LD36", false, 0, 220, {}, "itf-opcc"},
+  {kLibraryA, LINTOK_A_CODE93, "Extended Code 93", "Code 93 Full Ascii", "Standard", "QX93", "QX93MD36", true, 0, 210, {}, "code93"},
+  {kLibraryA, LINTOK_A_CODABAR, "Codabar", "Codabar", "Standard", "QXCB", "QXCBMD36", false, 0, 230, {}, "codabar"},
+  {kLibraryA, LINTOK_A_CLSI_CODABAR, "CLSI Codabar", "CLSI Codabar", "Standard", "QXCB", "QXCBMD36", false, 15, 230, {}, "clsi-codabar"},
+  {kLibraryA, LINTOK_A_MSI, "MSI Plessey", "MSI Plessey", "Standard", "QXMSI", "QXMSIM36", false, 16, 240, {}, "msi"},
+  {kLibraryB, LINTOK_B_EAN13, "  EAN - 13", "EAN 13", "Standard", "EANUPC", "EANUPCMB", false, 12, 250, kLargeSizes, "ean13"},
+  {kLibraryB, LINTOK_B_EAN8, "EAN - 8", "EAN 8", "Standard", "EANUPC", "EANUPCMB", false, 7, 255, kSmallSizes, "ean8"},
+  {kLibraryB, LINTOK_B_UPCA, "UPC - A 12", "UPC A 12", "Standard", "EANUPC", "EANUPCMB", false, 11, 255, kLargeSizes, "upca"},
+  {kLibraryB, LINTOK_B_UPCE, "UPC - E", "UPC E", "Standard", "EANUPC", "EANUPCMB", false, 7, 255, kSmallSizes, "upce"},
+  {kLibraryB, LINTOK_B_EAN14, "EAN - 14 AI(01) Code 128", "EAN 14", "", "QX128", "QX128H36", false, 12, 260, {}, "ean14"},
+  {kLibraryB, LINTOK_B_SSCC, "UCC/EAN AI(00) SSCC", "UCC EAN 128 SSCC", "", "QX128", "QX128H36", false, 16, 270, {}, "sscc"},
+  {kLibraryB, LINTOK_B_CODE128_AUTO, "Code 128 Auto Start", "Code 128", "Auto Start", "QX128", "QX128H36", true, 0, 280, {}, "code128"},
+  {kLibraryB, LINTOK_B_CODE128_A, "Code 128 (A) Start", "Code 128", "Subset A", "QX128", "QX128H36", true, 0, 280, {}, "code128a"},
+  {kLibraryB, LINTOK_B_CODE128_B, "Code 128 (B) Start", "Code 128", "Subset B", "QX128", "QX128H36", true, 0, 280, {}, "code128b"},
+  {kLibraryB, LINTOK_B_CODE128_C, "Code 128 (C) Start", "Code 128", "Subset C", "QX128", "QX128H36", true, 0, 280, {}, "code128c"},
 }};
 // clang-format on
 
@@ -67,6 +67,26 @@ const SymbologyRow* FindRow(int dll_no, int symbology) {
   return nullptr;
 }
 
+bool IsRetail(SymbologyId id) {
+  return id.dll_no == kLibraryB && id.symbology >= LINTOK_B_EAN13 && id.symbology <= LINTOK_B_UPCE;
+}
+
+bool IsCode128(SymbologyId id) {
+  return id.dll_no == kLibraryB && id.symbology >= LINTOK_B_CODE128_AUTO &&
+         id.symbology <= LINTOK_B_CODE128_C;
+}
+
+bool HasPackagingDigit(SymbologyId id) {
+  return id == InB(LINTOK_B_EAN14) || id == InB(LINTOK_B_SSCC);
+}
+
+bool HoldsCodeEntries(SymbologyId id) {
+  const SymbologyRow* row = FindRow(id.dll_no, id.symbology);
+  return row != nullptr && row->ExtendedSet;
+}
+
+bool IsFullAscii(SymbologyId id) { return id.dll_no == kLibraryA && HoldsCodeEntries(id); }
+
 const SymbologyRow* FindRowByShortName(std::string_view name) {
   for (const SymbologyRow& row : kRows)
     if (row.ShortName == name) return &row;
@@ -93,24 +113,15 @@ std::span<const std::string_view> OptionList(int position) {
 }
 
 const SymbologyRow* RowOfListPosition(int position) {
-  static constexpr std::array<std::array<std::int16_t, 2>, 13> kRowOfPosition{{
-      {0, 1},
-      {0, 8},
-      {0, 5},
-      {0, 9},
-      {0, 10},
-      {0, 11},
-      {1, 1},
-      {1, 2},
-      {1, 3},
-      {1, 4},
-      {1, 5},
-      {1, 6},
-      {1, 7},
-  }};
+  static constexpr std::array kRowOfPosition{
+      InA(LINTOK_A_CODE39),       InA(LINTOK_A_CODE93), InA(LINTOK_A_I25),   InA(LINTOK_A_CODABAR),
+      InA(LINTOK_A_CLSI_CODABAR), InA(LINTOK_A_MSI),    InB(LINTOK_B_EAN13), InB(LINTOK_B_EAN8),
+      InB(LINTOK_B_UPCA),         InB(LINTOK_B_UPCE),   InB(LINTOK_B_EAN14), InB(LINTOK_B_SSCC),
+      InB(LINTOK_B_CODE128_AUTO),
+  };
   if (position < 0 || position >= static_cast<int>(kRowOfPosition.size())) return nullptr;
-  const auto& pair = kRowOfPosition[static_cast<std::size_t>(position)];
-  return FindRow(pair[0], pair[1]);
+  const SymbologyId id = kRowOfPosition[static_cast<std::size_t>(position)];
+  return FindRow(id.dll_no, id.symbology);
 }
 
 int FontPointSize(std::string_view family) {

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "symbology_id.h"
+
 namespace lintok {
 
 struct SymbologyRow {
@@ -20,7 +22,24 @@ struct SymbologyRow {
   int HelpTopic;
   std::span<const std::string_view> SizeList;  // EAN/UPC percentage sizes; empty for none
   std::string_view ShortName;                  // name of the variant on the command line
+
+  constexpr SymbologyId Id() const { return {DLLNo, Symbology}; }
 };
+
+// What the workbench asks of a variant.
+// EAN-13, EAN-8, UPC-A, UPC-E: digits only, drawn at a size in percent.
+bool IsRetail(SymbologyId id);
+// Code 128 with an automatic or a fixed start subset.
+bool IsCode128(SymbologyId id);
+// EAN-14 and SSCC, numbers in Code 128 whose leading packaging digit comes
+// from the supplementary list, not from the data box.
+bool HasPackagingDigit(SymbologyId id);
+// The data box takes code entries from the supplementary list (the row's
+// ExtendedSet): the full ASCII variants of library A, and Code 128.
+bool HoldsCodeEntries(SymbologyId id);
+// Full ASCII Code 3 of 9 (both) and Code 93: the library-A rows that hold
+// code entries.
+bool IsFullAscii(SymbologyId id);
 
 // Every row, library A first, each library in order of its code.
 std::span<const SymbologyRow> Catalogue();

@@ -19,22 +19,22 @@ constexpr int kCodabarLength = 32;
 void frmLintok::BcText_KeyPress(int& KeyAscii) {
   const int length = static_cast<int>(c_.BcText.Text().size());
   if (KeyAscii == vk::kBack && c_.BcText.SelLength() == length) {
-    if (s_.DLLNo == 1 && s_.Symbology == 7) {
+    if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO)) {
       s_.SubsetLetter.assign(1, 'B');
       s_.SubsetNo = 2;
       AddSubsetB();
     }
     return;
   }
-  if (s_.DLLNo == 0) {
+  if (s_.DLLNo == kLibraryA) {
     switch (s_.Symbology) {
-      case 1:
-      case 2:
+      case LINTOK_A_CODE39:
+      case LINTOK_A_CODE39_MOD43:
         Code39Key(KeyAscii);
         return;
-      case 3:
-      case 4:
-      case 8:
+      case LINTOK_A_CODE39_FULL_ASCII:
+      case LINTOK_A_CODE39_FULL_ASCII_MOD43:
+      case LINTOK_A_CODE93:
         if (KeyAscii == vk::kBack) {
           ExtendedBackspace();
           KeyAscii = 0;
@@ -42,40 +42,40 @@ void frmLintok::BcText_KeyPress(int& KeyAscii) {
           KeyAscii = 0;
         }
         return;
-      case 5:
-      case 6:
-      case 7:
-      case 11:
+      case LINTOK_A_I25:
+      case LINTOK_A_I25_USS:
+      case LINTOK_A_I25_OPCC:
+      case LINTOK_A_MSI:
         if (KeyAscii != vk::kBack && !IsDigit(KeyAscii)) KeyAscii = 0;
         return;
-      case 9:
-      case 10:
+      case LINTOK_A_CODABAR:
+      case LINTOK_A_CLSI_CODABAR:
         CodabarKey(KeyAscii);
         return;
       default:
         return;
     }
   }
-  if (s_.DLLNo == 1) {
+  if (s_.DLLNo == kLibraryB) {
     switch (s_.Symbology) {
-      case 1:
-      case 2:
-      case 3:
-      case 5:
-      case 6:
+      case LINTOK_B_EAN13:
+      case LINTOK_B_EAN8:
+      case LINTOK_B_UPCA:
+      case LINTOK_B_EAN14:
+      case LINTOK_B_SSCC:
         if (KeyAscii != vk::kBack && !IsDigit(KeyAscii)) KeyAscii = 0;
         return;
-      case 4:
+      case LINTOK_B_UPCE:
         if (KeyAscii != vk::kBack && !IsDigit(KeyAscii)) {
           KeyAscii = 0;
         } else if (KeyAscii >= '2' && KeyAscii <= '9' && length == 0) {
           KeyAscii = '0';
         }
         return;
-      case 7:
-      case 8:
-      case 9:
-      case 10:
+      case LINTOK_B_CODE128_AUTO:
+      case LINTOK_B_CODE128_A:
+      case LINTOK_B_CODE128_B:
+      case LINTOK_B_CODE128_C:
         Code128Key(KeyAscii);
         return;
       default:
@@ -95,7 +95,7 @@ void frmLintok::Code39Key(int& KeyAscii) const {
 void frmLintok::CodabarKey(int& KeyAscii) {
   const std::string text = c_.BcText.Text();
   const int length = static_cast<int>(text.size());
-  const bool clsi = s_.Symbology == 10;
+  const bool clsi = s_.Symbology == LINTOK_A_CLSI_CODABAR;
   const bool first_entry = length == 0 || c_.BcText.SelLength() == length;
   int c = KeyAscii;
   if (c == vk::kBack) {
@@ -137,7 +137,7 @@ void frmLintok::CodabarKey(int& KeyAscii) {
 
 void frmLintok::BcText_Change() {
   const std::string text = c_.BcText.Text();
-  if (s_.DLLNo == 0 && (s_.Symbology == 9 || s_.Symbology == 10)) {
+  if (s_.Selected() == InA(LINTOK_A_CODABAR) || s_.Selected() == InA(LINTOK_A_CLSI_CODABAR)) {
     // A stop letter limits the data to its length; however it went (Backspace,
     // Delete, typing over a selection), data without one takes more again.
     const bool stopped =
@@ -149,13 +149,13 @@ void frmLintok::BcText_Change() {
     }
     if (text.size() == 1) return;
   }
-  if (s_.DLLNo == 1 && s_.Symbology == 4 && text.size() == 1 && text[0] >= '2' && text[0] <= '9') {
+  if (s_.Selected() == InB(LINTOK_B_UPCE) && text.size() == 1 && text[0] >= '2' && text[0] <= '9') {
     c_.BcText.SetText("0");  // its own change redraws
     return;
   }
   if (IsCode128()) s_.DataCount = static_cast<int>(text.size());
   BCDisplay();
-  if (s_.DLLNo == 1 && s_.Symbology == 7 && !text.empty()) {
+  if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && !text.empty()) {
     // The encoder's start character (161, 162, 163) tells the start subset.
     const std::string bars = c_.RichBar.Text();
     if (!bars.empty()) {

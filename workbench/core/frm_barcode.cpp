@@ -114,7 +114,7 @@ void frmBarcode::cmboBarcode_Click() {
     s_.Symbology = row->Symbology;
     s_.ExtendedSet = row->ExtendedSet;
     HelpContextID = row->HelpTopic;
-    if (row->DLLNo == 1 && row->Symbology == 7) c_.cmboOptions.SetText("Auto Start");
+    if (row->Id() == InB(LINTOK_B_CODE128_AUTO)) c_.cmboOptions.SetText("Auto Start");
     for (std::string_view entry : OptionList(position)) c_.cmboOptions.AddItem(entry);
     if (!row->SizeList.empty()) {
       c_.cmboSize.Clear();
@@ -137,30 +137,30 @@ void frmBarcode::cmboBarcode_Click() {
 void frmBarcode::cmboOptions_Click() {
   const int q = c_.cmboOptions.ListIndex();
   if (q < 0) return;
-  if (s_.DLLNo == 0 && s_.Symbology >= 1 && s_.Symbology <= 4) {
-    if (q <= 3) {
-      s_.Symbology = q + 1;
-      s_.ExtendedSet = q >= 2;
-    }
-  } else if (s_.DLLNo == 0 && s_.Symbology >= 5 && s_.Symbology <= 7) {
-    if (q <= 2) s_.Symbology = q + 5;
-  } else if (s_.DLLNo == 0 && s_.Symbology == 8) {
-    s_.ExtendedSet = true;
-  } else if (s_.DLLNo == 1 && s_.Symbology >= 7 && s_.Symbology <= 10) {
-    s_.ExtendedSet = true;
+  const SymbologyId id = s_.Selected();
+  const bool code39 = id.dll_no == kLibraryA && id.symbology >= LINTOK_A_CODE39 &&
+                      id.symbology <= LINTOK_A_CODE39_FULL_ASCII_MOD43;
+  const bool itf =
+      id.dll_no == kLibraryA && id.symbology >= LINTOK_A_I25 && id.symbology <= LINTOK_A_I25_OPCC;
+  if (code39 && q <= 3) {
+    s_.Symbology = LINTOK_A_CODE39 + q;
+  } else if (itf && q <= 2) {
+    s_.Symbology = LINTOK_A_I25 + q;
+  } else if (IsCode128(id) && q <= 3) {
+    // The automatic start begins in subset B, as far as the list goes.
     static constexpr struct {
       int symbology;
       int subset;
       char letter;
-    } kCode128[] = {{7, 2, 'B'}, {8, 1, 'A'}, {9, 2, 'B'}, {10, 3, 'C'}};
-    if (q <= 3) {
-      s_.Symbology = kCode128[q].symbology;
-      s_.SubsetNo = kCode128[q].subset;
-      s_.SubsetLetter.assign(1, kCode128[q].letter);
-    }
-  } else {
-    s_.ExtendedSet = false;
+    } kCode128[] = {{LINTOK_B_CODE128_AUTO, 2, 'B'},
+                    {LINTOK_B_CODE128_A, 1, 'A'},
+                    {LINTOK_B_CODE128_B, 2, 'B'},
+                    {LINTOK_B_CODE128_C, 3, 'C'}};
+    s_.Symbology = kCode128[q].symbology;
+    s_.SubsetNo = kCode128[q].subset;
+    s_.SubsetLetter.assign(1, kCode128[q].letter);
   }
+  s_.ExtendedSet = HoldsCodeEntries(s_.Selected());
   pending_.Symbology = s_.Symbology;
   pending_.SubsetNo = s_.SubsetNo;
   pending_.SubsetLetter = s_.SubsetLetter;

@@ -128,31 +128,31 @@ void frmLintok::mnuBcode_Click() {
     list.SetText("N/A");
     list.SetEnabled(false);
   };
-  if (s_.DLLNo == 0) {
-    if (s_.Symbology == 3 || s_.Symbology == 4 || s_.Symbology == 8) {
+  if (s_.DLLNo == kLibraryA) {
+    if (IsFullAscii(s_.Selected())) {
       list.SetEnabled(true);
       AddExData();
     } else {
       not_applicable();
     }
-  } else if (s_.DLLNo == 1) {
+  } else if (s_.DLLNo == kLibraryB) {
     switch (s_.Symbology) {
-      case 5:
-      case 6:
+      case LINTOK_B_EAN14:
+      case LINTOK_B_SSCC:
         c_.Label2.SetCaption("Logistic Variant:-");
         AddLogVal();
-        list.SetEnabled(s_.Symbology == 5);
+        list.SetEnabled(s_.Symbology == LINTOK_B_EAN14);
         break;
-      case 7:
-      case 9:
+      case LINTOK_B_CODE128_AUTO:
+      case LINTOK_B_CODE128_B:
         list.SetEnabled(true);
         AddSubsetB();
         break;
-      case 8:
+      case LINTOK_B_CODE128_A:
         list.SetEnabled(true);
         AddSubsetA();
         break;
-      case 10:
+      case LINTOK_B_CODE128_C:
         list.SetEnabled(true);
         AddSubsetC();
         break;
@@ -177,7 +177,7 @@ void frmLintok::mnuCopy_Click() {
   std::string data = c_.BcText.Text();
   // EAN-14: the packaging digit first, then the typed digits, as the preview
   // and the barcode box encode them; every copy format draws the same number.
-  if (s_.DLLNo == 1 && s_.Symbology == 5) data.insert(0, 1, static_cast<char>(s_.LogisticDigit));
+  if (s_.Selected() == InB(LINTOK_B_EAN14)) data.insert(0, 1, static_cast<char>(s_.LogisticDigit));
   if (output_ != nullptr) output_->ClipCopy(data);
 }
 
@@ -186,7 +186,7 @@ void frmLintok::mnuHrc_Click() {
     c_.mnuHrc.SetChecked(true);
     c_.mnuHrc.SetCaption("&H.R.C.          Enabled");
     c_.TxtStatus[1]->SetCaption("H.R.C.:  On");
-    if (s_.DLLNo == 1 && (s_.Symbology == 5 || s_.Symbology == 6)) {
+    if (HasPackagingDigit(s_.Selected())) {
       c_.mnuLoc.SetChecked(true);
       c_.mnuLoc.SetCaption("&Location       Below");
       c_.TxtStatus[2]->SetCaption("Location:  Below");
@@ -294,7 +294,9 @@ void frmLintok::SbcEasy1_Enter(std::string_view description) {
 
 void frmLintok::Form_Click() {
   const int panel = PanelNumber;
-  if (s_.DLLNo == 1 && s_.Symbology < 7 && panel >= 2 && panel <= 4) return;
+  // The readable line of EAN/UPC, EAN-14 and SSCC is set by the symbology.
+  if ((IsRetail(s_.Selected()) || HasPackagingDigit(s_.Selected())) && panel >= 2 && panel <= 4)
+    return;
   switch (panel) {
     case 1:
       keys_.SendKeys("%(FPF)", false);

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "catalogue.h"
 #include "controls/combo_box.h"
 #include "controls/label.h"
 #include "controls/menu_item.h"
@@ -152,7 +153,7 @@ class frmLintok {
   };
 
   unsigned char Mark() const;
-  bool IsCode128() const { return s_.DLLNo == 1 && s_.Symbology >= 7 && s_.Symbology <= 10; }
+  bool IsCode128() const { return lintok::IsCode128(s_.Selected()); }
   bool ShiftPending() const { return s_.ShiftFromA || s_.ShiftFromB; }
   // Walks the data up to `caret` from `subset`, which ends as the subset in
   // force there; returns the subset a SHIFT right before the caret was put

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "symbology_id.h"
+
 namespace lintok {
 
 // The marker that ends every code entry in the data box.
@@ -26,6 +28,8 @@ struct Settings {
   int MsgNo = 0;  // message the message window shows next
   bool SelCancelled = false;
   std::string CrLf = "\r\n";
+
+  SymbologyId Selected() const { return {DLLNo, Symbology}; }
 };
 
 }  // namespace lintok

@@ -77,7 +77,7 @@ void frmLintok::AddLogVal() {
   // A new list shows "0" first; the barcode takes the same digit until
   // another is chosen.
   s_.LogisticDigit = 48;
-  if (s_.Symbology == 5) {
+  if (s_.Symbology == LINTOK_B_EAN14) {
     Fill(c_.cmboExData, kPackagingIndicators, "0 - ZERO");
   } else {
     Fill(c_.cmboExData, std::array<std::string_view, 1>{"3 - THREE"}, "3 - THREE");
@@ -115,10 +115,10 @@ void frmLintok::cmboExData_Click() {
   int inserted = 0;
   bool place_caret = true;
 
-  if (s_.DLLNo == 0 && (s_.Symbology == 3 || s_.Symbology == 4 || s_.Symbology == 8)) {
+  if (IsFullAscii(s_.Selected())) {
     inserted = InsertCodeEntry(p, n, entry);
-  } else if (s_.DLLNo == 1 && (s_.Symbology == 5 || s_.Symbology == 6)) {
-    s_.LogisticDigit = s_.Symbology == 5 ? 48 + index : 51;
+  } else if (HasPackagingDigit(s_.Selected())) {
+    s_.LogisticDigit = s_.Symbology == LINTOK_B_EAN14 ? 48 + index : 51;
     BCDisplay();
     place_caret = false;
   } else if (IsCode128()) {
@@ -165,7 +165,7 @@ void frmLintok::cmboExData_Click() {
   if (place_caret) c_.BcText.SetSelStart(p + inserted);
   // With an automatic start, setting the text worked out the subset with the
   // caret at the start; the subset in force is the one after the new entry.
-  if (s_.DLLNo == 1 && s_.Symbology == 7 && inserted > 0) RunSetCode(0);
+  if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && inserted > 0) RunSetCode(0);
   c_.BcText.SetFocus();
 }
 

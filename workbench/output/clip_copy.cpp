@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue.h"
 #include "hr_face_name.h"
 #include "metafile_measures.h"
 #include "normalise_resolution.h"
@@ -82,11 +83,11 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   // takes each byte for the glyph at U+F000 + byte, which every bar font maps,
   // and not for a Windows-1252 character: byte 173 (Code 128's FNC1) would be
   // the soft hyphen, which text layout leaves undrawn.
-  const LogFont bar_font = MakeLogFont(FontHeight(res, s.BarFontSize), canvas.FontName(),
-                                       LogFont::kSymbolCharset);
+  const LogFont bar_font =
+      MakeLogFont(FontHeight(res, s.BarFontSize), canvas.FontName(), LogFont::kSymbolCharset);
   const LogFont text_font =
       MakeLogFont(FontHeight(res, strings.hr_size), HrFaceName(s.DLLNo, s.Symbology, p_.ocr));
-  const bool retail = s.DLLNo == 1 && s.Symbology >= 1 && s.Symbology <= 4;
+  const bool retail = IsRetail(s.Selected());
   const bool show_text = p_.menus.mnuHrc.Checked() && !retail;
 
   TextExtent bars{}, text{};

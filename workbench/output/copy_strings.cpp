@@ -1,5 +1,6 @@
 #include "copy_strings.h"
 
+#include "catalogue.h"
 #include "code128_readable_text.h"
 #include "code_entry.h"
 #include "hr_size.h"
@@ -18,21 +19,22 @@ CopyStrings EncodeForCopy(EncoderLibraries& encoders, const CopySymbology& s,
   CopyStrings out;
   out.hr_size = HrSize(s.dll_no, s.symbology, s.bar_font_name);
   const int code = s.symbology;
-  if (s.dll_no == 0 && (code == 3 || code == 4 || code == 8)) {
+  const SymbologyId id{s.dll_no, code};
+  if (IsFullAscii(id)) {
     const std::string cleaned = RemoveCodeLabels(data, s.mark);
     out.hr = encoders.TTFTextA(code, cleaned);
-    if (code == 4 && !s.show_check) DropLast(out.hr);
+    if (code == LINTOK_A_CODE39_FULL_ASCII_MOD43 && !s.show_check) DropLast(out.hr);
     out.bars = encoders.TTFBarA(code, cleaned);
-  } else if (s.dll_no == 0 && code >= 1 && code <= 11) {
+  } else if (s.dll_no == kLibraryA && code >= LINTOK_A_CODE39 && code <= LINTOK_A_MSI) {
     out.hr = encoders.TTFTextA(code, data);
-    if (code == 2 && !s.show_check) DropLast(out.hr);
+    if (code == LINTOK_A_CODE39_MOD43 && !s.show_check) DropLast(out.hr);
     out.bars = encoders.TTFBarA(code, data);
-  } else if (s.dll_no == 1 && code >= 1 && code <= 4) {
+  } else if (IsRetail(id)) {
     out.bars = encoders.TTFBarB(code, data);
-  } else if (s.dll_no == 1 && (code == 5 || code == 6)) {
+  } else if (HasPackagingDigit(id)) {
     out.hr = encoders.TTFTextB(code, data);
     out.bars = encoders.TTFBarB(code, data);
-  } else if (s.dll_no == 1 && code >= 7 && code <= 10) {
+  } else if (IsCode128(id)) {
     // The readable line is read from the very data the bars encode.
     const std::string cleaned = RemoveCodeLabels(data, s.mark);
     out.hr = Code128ReadableText(cleaned);

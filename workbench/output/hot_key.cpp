@@ -36,8 +36,8 @@ void HotKeyHandler::Deliver() {
       HotKeyData(s.DLLNo, s.Symbology, ToWindows1252(*text, kHotKeyTextLimit));
   if (!data) return;
   if (CheckedFormat(p_.menus) == CopyFormat::kFontImage) {
-    const std::string bars = s.DLLNo == 0 ? p_.encoders.TTFBarA(s.Symbology, *data)
-                                          : p_.encoders.TTFBarB(s.Symbology, *data);
+    const std::string bars = s.DLLNo == kLibraryA ? p_.encoders.TTFBarA(s.Symbology, *data)
+                                                  : p_.encoders.TTFBarB(s.Symbology, *data);
     if (bars.empty()) return;
     RichTextBox& box = p_.RichBar;
     box.SetText(bars);

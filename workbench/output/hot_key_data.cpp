@@ -1,5 +1,7 @@
 #include "hot_key_data.h"
 
+#include "catalogue.h"
+
 namespace lintok {
 namespace {
 
@@ -12,18 +14,19 @@ void ToLength(std::string& data, std::size_t length) {
 std::optional<std::string> HotKeyData(int dll_no, int symbology, const Windows1252Text& text) {
   if (text.length == 0 || text.unmapped != 0) return std::nullopt;
   std::string data = text.bytes;
-  if (dll_no != 1) return data;
-  if (symbology >= 1 && symbology <= 6 && !text.all_digits) return std::nullopt;
+  if (dll_no != kLibraryB) return data;
+  const SymbologyId id{dll_no, symbology};
+  if ((IsRetail(id) || HasPackagingDigit(id)) && !text.all_digits) return std::nullopt;
   switch (symbology) {
-    case 4:  // UPC-E: number system 0 or 1
+    case LINTOK_B_UPCE:  // number system 0 or 1
       if (data[0] >= '2' && data[0] <= '9') data[0] = '0';
       ToLength(data, 7);
       break;
-    case 5:  // EAN-14
+    case LINTOK_B_EAN14:
       ToLength(data, 13);
       if (data[0] == '9') data[0] = '0';
       break;
-    case 6:  // SSCC
+    case LINTOK_B_SSCC:
       if (data.size() > 16) data.resize(16);
       break;
     default:

@@ -1,10 +1,11 @@
 #include "hr_face_name.h"
 
+#include "catalogue.h"
+
 namespace lintok {
 
 std::string HrFaceName(int library, int symbology, const OcrFontTest& ocr) {
-  if (library == 1 && (symbology == 5 || symbology == 6) && ocr.OcrFaceInstalled())
-    return "QXOCR-BD";
+  if (HasPackagingDigit({library, symbology}) && ocr.OcrFaceInstalled()) return "QXOCR-BD";
   return "Arial";
 }
 

@@ -1,5 +1,7 @@
 #include "hr_size.h"
 
+#include "catalogue.h"
+
 namespace lintok {
 namespace {
 
@@ -12,13 +14,14 @@ struct Sizes {
 
 int HrSize(int dll_no, int symbology, std::string_view bar_font_name) {
   Sizes sizes{};
-  if (dll_no == 0 && symbology >= 1 && symbology <= 10) {
-    sizes = {5, 12, 18, 16};
-  } else if (dll_no == 0 && symbology == 11) {
-    sizes = {6, 12, 18, 16};
-  } else if (dll_no == 1 && (symbology == 5 || symbology == 6)) {
-    sizes = {6, 10, 18, 14};
-  } else if (dll_no == 1 && symbology >= 7 && symbology <= 10) {
+  const SymbologyId id{dll_no, symbology};
+  if (dll_no == kLibraryA && symbology >= LINTOK_A_CODE39 && symbology <= LINTOK_A_CLSI_CODABAR) {
+    sizes = {5, 12, 18, 16};  // the height letter 5th, as in "QX39MD36"
+  } else if (id == InA(LINTOK_A_MSI)) {
+    sizes = {6, 12, 18, 16};  // 6th, as in "QXMSIM36"
+  } else if (HasPackagingDigit(id)) {
+    sizes = {6, 10, 18, 14};  // 6th, as in "QX128H36"
+  } else if (IsCode128(id)) {
     sizes = {6, 10, 16, 14};
   } else {
     return kDefaultHrSize;

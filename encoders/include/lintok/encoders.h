@@ -16,6 +16,8 @@
 
 #include <stdint.h>
 
+#include "lintok/codes.h"
+
 #ifdef _WIN32
 #define LINTOK_CALL __stdcall
 #else
@@ -27,14 +29,11 @@
 extern "C" {
 #endif
 
-/* Library A: 1-4 Code 3 of 9 (standard, mod 43, full ASCII, full ASCII mod 43),
- * 5-7 Interleaved 2 of 5 (plain, USS, OPCC), 8 Code 93, 9 Codabar,
- * 10 CLSI Codabar, 11 MSI Plessey. Data of 1 to 48 bytes. */
+/* Library A (LintokCodeA). Data of 1 to 48 bytes. */
 char* LINTOK_CALL TTFBarA(int32_t code, const char* data);
 char* LINTOK_CALL TTFTextA(int32_t code, const char* data);
 
-/* Library B: 1 EAN-13, 2 EAN-8, 3 UPC-A, 4 UPC-E, 5 EAN-14, 6 SSCC,
- * 7-10 Code 128 (automatic, A, B, C start). Data of 1 to 96 bytes. */
+/* Library B (LintokCodeB). Data of 1 to 96 bytes. */
 char* LINTOK_CALL TTFBarB(int32_t code, const char* data);
 char* LINTOK_CALL TTFTextB(int32_t code, const char* data);
 

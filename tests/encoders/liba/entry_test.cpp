@@ -61,10 +61,10 @@ TEST(EntryA, OnlyAZeroByteEndsTheData) {
 }
 
 TEST(EntryA, TextCallLeavesTheNextBarCallDrawingBars) {
-  EXPECT_BYTES(Call(TTFTextA, 2, "CODE 39"), "CODE 39R");
-  EXPECT_BYTES(Call(TTFBarA, 2, "CODE 39"), "<CODE=39R>");
-  EXPECT_BYTES(Call(TTFTextA, 8, "TEST93"), "TEST93");
-  EXPECT_BYTES(Call(TTFBarA, 8, "TEST93"), "{TEST93f6}");
+  EXPECT_BYTES(Call(TTFTextA, LINTOK_A_CODE39_MOD43, "CODE 39"), "CODE 39R");
+  EXPECT_BYTES(Call(TTFBarA, LINTOK_A_CODE39_MOD43, "CODE 39"), "<CODE=39R>");
+  EXPECT_BYTES(Call(TTFTextA, LINTOK_A_CODE93, "TEST93"), "TEST93");
+  EXPECT_BYTES(Call(TTFBarA, LINTOK_A_CODE93, "TEST93"), "{TEST93f6}");
 }
 
 }  // namespace

@@ -9,17 +9,17 @@ namespace {
 
 TEST(Msi, EncodesTheTable) {
   const std::vector<EncoderCase> cases = {
-      {11, "1234567", "<12345674>", "12345674"},
-      {11, "000", "<0000>", "0000"},
-      {11, "555", "<5553>", "5553"},
-      {11, "A1B2C3", "<1230>", "1230"},  // sum 10: check 0
-      {11, "1-2-3", "<1230>", "1230"},
-      {11, "123456789012345", "<1234567890123452>", "1234567890123452"},
-      Unchanged(11, "12"),
-      Unchanged(11, "55"),
-      Unchanged(11, "1234567890123456"),
-      Unchanged(11, "ABC"),
-      Unchanged(11, "1a2"),
+      {LINTOK_A_MSI, "1234567", "<12345674>", "12345674"},
+      {LINTOK_A_MSI, "000", "<0000>", "0000"},
+      {LINTOK_A_MSI, "555", "<5553>", "5553"},
+      {LINTOK_A_MSI, "A1B2C3", "<1230>", "1230"},  // sum 10: check 0
+      {LINTOK_A_MSI, "1-2-3", "<1230>", "1230"},
+      {LINTOK_A_MSI, "123456789012345", "<1234567890123452>", "1234567890123452"},
+      Unchanged(LINTOK_A_MSI, "12"),
+      Unchanged(LINTOK_A_MSI, "55"),
+      Unchanged(LINTOK_A_MSI, "1234567890123456"),
+      Unchanged(LINTOK_A_MSI, "ABC"),
+      Unchanged(LINTOK_A_MSI, "1a2"),
   };
   for (const EncoderCase& c : cases) ExpectEncodes(c);
 }

@@ -9,11 +9,13 @@
 namespace lintok::testing {
 namespace {
 
-constexpr int kAuto = 7, kStartA = 8, kStartB = 9, kStartC = 10;
+constexpr int kAuto = LINTOK_B_CODE128_AUTO, kStartA = LINTOK_B_CODE128_A,
+              kStartB = LINTOK_B_CODE128_B, kStartC = LINTOK_B_CODE128_C;
 
 // Special data bytes.
-constexpr int kNul = 128, kFnc3 = 129, kFnc2 = 130, kShift = 131, kCodeC = 132, kCodeB = 133,
-              kCodeA = 134, kFnc1 = 135;
+constexpr int kNul = LINTOK_128_NUL, kFnc3 = LINTOK_128_FNC3, kFnc2 = LINTOK_128_FNC2,
+              kShift = LINTOK_128_SHIFT, kCodeC = LINTOK_128_CODE_C, kCodeB = LINTOK_128_CODE_B,
+              kCodeA = LINTOK_128_CODE_A, kFnc1 = LINTOK_128_FNC1;
 
 struct Code128Case {
   int code;

@@ -7,7 +7,8 @@
 namespace lintok::testing {
 namespace {
 
-constexpr int kEan13 = 1, kEan8 = 2, kUpcA = 3, kUpcE = 4;
+constexpr int kEan13 = LINTOK_B_EAN13, kEan8 = LINTOK_B_EAN8, kUpcA = LINTOK_B_UPCA,
+              kUpcE = LINTOK_B_UPCE;
 
 TEST(EanUpc, EncodesTheTable) {
   const std::vector<EncoderCase> cases = {

@@ -12,8 +12,8 @@ TEST(LibraryB, DataLength) {
   const std::string longest(96, 'a');
   // 96 bytes pass the entry: unknown codes return them, Code 128 encodes them.
   EXPECT_BYTES(Call(TTFBarB, 11, longest), longest);
-  EXPECT_EQ(Call(TTFBarB, 9, longest).size(), 99u);
-  EXPECT_BYTES(Call(TTFTextB, 9, longest), longest);
+  EXPECT_EQ(Call(TTFBarB, LINTOK_B_CODE128_B, longest).size(), 99u);
+  EXPECT_BYTES(Call(TTFTextB, LINTOK_B_CODE128_B, longest), longest);
   for (int code : {1, 4, 5, 7, 10, 11}) {
     SCOPED_TRACE(code);
     EXPECT_BYTES(Call(TTFBarB, code, longest + "a"), "");

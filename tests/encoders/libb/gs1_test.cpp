@@ -9,7 +9,7 @@
 namespace lintok::testing {
 namespace {
 
-constexpr int kEan14 = 5, kSscc = 6;
+constexpr int kEan14 = LINTOK_B_EAN14, kSscc = LINTOK_B_SSCC;
 
 TEST(Gs1, EncodesTheTable) {
   const std::vector<EncoderCase> cases = {

@@ -59,7 +59,7 @@ TEST(UpcEProperty, CompressesExactlyTheNumbersWithAForm) {
     if (rng() % 2 == 0) number[1 + rng() % 10] = digit();
 
     SCOPED_TRACE(number);
-    const std::string text = Call(TTFTextB, 4, number);
+    const std::string text = Call(TTFTextB, LINTOK_B_UPCE, number);
     if (!HasUpcEForm(number)) {
       EXPECT_BYTES(text, number);
       continue;
