@@ -17,23 +17,10 @@ for tool in soffice pdftoppm pdftotext ZXingReader; do
   fi
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 # A home of its own: a fresh word processor profile, and no fonts installed
 # for the user that could stand in for the ones just built.
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
-  XDG_CACHE_HOME=$work/cache
-mkdir -p "$HOME"
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$font_dir</dir>
-  <cachedir>$work/fontcache</cachedir>
-</fontconfig>
-CONF
-export FONTCONFIG_FILE=$work/fonts.conf
+# shellcheck source=tests/private_fonts_home.sh
+. "$(dirname "$0")/../private_fonts_home.sh" "$font_dir"
 
 status=0
 # symbology, data, family, points, what the reader must report: its symbology

@@ -22,21 +22,9 @@ for part in libsclo.so pythonloader.py; do
   fi
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export HOME=$work/home XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config \
-  XDG_CACHE_HOME=$work/cache
-mkdir -p "$HOME"
-cat >"$work/fonts.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$font_dir</dir>
-  <cachedir>$work/fontcache</cachedir>
-</fontconfig>
-CONF
-export FONTCONFIG_FILE=$work/fonts.conf LINTOK_LIBRARY_DIR=$library_dir
+# shellcheck source=tests/private_fonts_home.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../private_fonts_home.sh" "$font_dir"
+export LINTOK_LIBRARY_DIR=$library_dir
 
 # unopkg refuses to add for the user as root: there the extension goes into a
 # shared folder of this test's own instead.
