@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "byte_text.h"
+#include "contract/rich_text_box_contract.h"
 #include "help_window.h"
 #include "menu_key_sender.h"
 #include "qt_combo_box.h"
@@ -67,17 +68,6 @@ TEST(QtComboBox, DiscardedKeysDoNotChangeTheChoice) {
   EXPECT_EQ(list.ListIndex(), 0);
   EXPECT_EQ(list.currentIndex(), 0);
   EXPECT_EQ(clicks.seen.size(), 1u);
-}
-
-// The display procedure's sequence on the barcode box.
-void LoadLikeTheDisplay(QtRichTextBox& box, const std::string& font, double points,
-                        const std::string& bars) {
-  box.SetSelFontName(font);
-  box.SetSelFontSize(points);
-  box.SetText(bars);
-  box.SetSelStart(0);
-  box.SetSelLength(static_cast<int>(bars.size()));
-  box.SetTextRTF(box.SelRTF());
 }
 
 TEST(QtRichTextBox, HoldsTheFontStringInTheChosenFontAndSize) {

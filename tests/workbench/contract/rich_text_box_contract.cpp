@@ -11,11 +11,8 @@ std::string RichTextBoxUnderTestName(const ::testing::TestParamInfo<RichTextBoxU
 
 void PrintTo(const RichTextBoxUnderTest& under_test, std::ostream* out) { *out << under_test.name; }
 
-namespace {
-
-// The display's sequence: the selection's font, the text, all of it
-// selected, and the box's rich text written from its selection's.
-void Display(RichTextBox& box, const std::string& font, double points, const std::string& bars) {
+void LoadLikeTheDisplay(RichTextBox& box, const std::string& font, double points,
+                        const std::string& bars) {
   box.SetSelFontName(font);
   box.SetSelFontSize(points);
   box.SetText(bars);
@@ -23,6 +20,8 @@ void Display(RichTextBox& box, const std::string& font, double points, const std
   box.SetSelLength(static_cast<int>(bars.size()));
   box.SetTextRTF(box.SelRTF());
 }
+
+namespace {
 
 // The hot key's sequence: the text, a repaint, the selection's size, all of
 // it selected, and the rich text written again from the selection's.
@@ -54,7 +53,7 @@ TEST_P(RichTextBoxContract, DisplayLeavesTheFontStringWhollySelectedInTheChosenF
                                               "1234|\xa4"),
                                   EveryByte()}) {
     const int length = static_cast<int>(bars.size());
-    Display(Box(), "QX128H36", 24, bars);
+    LoadLikeTheDisplay(Box(), "QX128H36", 24, bars);
     EXPECT_EQ(Box().Text(), bars) << "every byte stays the same character";
     EXPECT_EQ(Driver().SelStart(), 0);
     EXPECT_EQ(Driver().SelLength(), length) << "all of it selected";
@@ -68,10 +67,10 @@ TEST_P(RichTextBoxContract, DisplayLeavesTheFontStringWhollySelectedInTheChosenF
 }
 
 TEST_P(RichTextBoxContract, AnEmptyFontStringLeavesTheBoxEmpty) {
-  Display(Box(), "QX128H36", 36,
-          "\xa2"
-          "AB\xa4");
-  Display(Box(), "EANUPCMB", 105, "");
+  LoadLikeTheDisplay(Box(), "QX128H36", 36,
+                     "\xa2"
+                     "AB\xa4");
+  LoadLikeTheDisplay(Box(), "EANUPCMB", 105, "");
   EXPECT_EQ(Box().Text(), "");
   EXPECT_EQ(Driver().SelLength(), 0);
   const std::unique_ptr<RichTextBoxDriver> copy = Another();
@@ -142,9 +141,9 @@ TEST_P(RichTextBoxContract, ReplacedRichTextKeepsTheSelection) {
 }
 
 TEST_P(RichTextBoxContract, HotKeyKeepsTheDisplayedFont) {
-  Display(Box(), "QX128M36", 24,
-          "\xa2"
-          "AB\xa4");
+  LoadLikeTheDisplay(Box(), "QX128M36", 24,
+                     "\xa2"
+                     "AB\xa4");
   const std::string bars =
       "\xa1"
       "CODE\xa5";

@@ -37,6 +37,11 @@ struct RichTextBoxUnderTest {
   std::function<std::unique_ptr<RichTextBoxDriver>()> make;
 };
 
+// The display's sequence on a barcode box: the selection's font, the text,
+// all of it selected, and the box's rich text written from its selection's.
+void LoadLikeTheDisplay(RichTextBox& box, const std::string& font, double points,
+                        const std::string& bars);
+
 std::string RichTextBoxUnderTestName(const ::testing::TestParamInfo<RichTextBoxUnderTest>& info);
 void PrintTo(const RichTextBoxUnderTest& under_test, std::ostream* out);
 
