@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "application_fonts.h"
-#include "clip_copy.h"
-#include "fontconfig_ocr_test.h"
+#include "copy/fontconfig_ocr_presence.h"
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_rich_text_box.h"
 #include "linked_encoders.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
+#include "output/clip_copy.h"
+#include "qt/application_fonts.h"
 #include "svg_raster.h"
 
 namespace lintok {
@@ -43,7 +43,7 @@ struct CopyDrawing::Parts {
   LinkedEncoders encoders;
   PrinterValues no_printer;
   QtCopyCanvas canvas;
-  FontconfigOcrTest ocr;
+  FontconfigOcrPresence ocr;
   NoPause pause;
   FileOutput output{canvas};
   ClipCopier copier{{settings,

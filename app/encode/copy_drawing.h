@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
+#include "core/catalogue.h"
 #include "file_output.h"
 #include "grey_picture.h"
 

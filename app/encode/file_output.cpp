@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "emf_writer.h"
-#include "svg_writer.h"
-#include "wmf_writer.h"
+#include "metafile/emf_writer.h"
+#include "metafile/svg_writer.h"
+#include "metafile/wmf_writer.h"
 
 namespace lintok {
 

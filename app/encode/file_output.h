@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "compact_png.h"
-#include "copy_clipboard.h"
-#include "qt_copy_canvas.h"
+#include "copy/compact_png.h"
+#include "copy/qt_copy_canvas.h"
+#include "output/copy_clipboard.h"
 
 namespace lintok {
 

@@ -2,8 +2,8 @@
 // copy code calls them through.
 #pragma once
 
+#include "core/services/encoder_libraries.h"
 #include "lintok/encoders.h"
-#include "services/encoder_libraries.h"
 
 namespace lintok {
 

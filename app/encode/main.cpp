@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue.h"
+#include "core/catalogue.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
 #include "progress_line.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue.h"
+#include "core/catalogue.h"
 #include "grey_picture.h"
 
 namespace lintok {

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "program_icon.h"
-#include "twips.h"
+#include "qt/twips.h"
 
 namespace lintok {
 

@@ -2,11 +2,11 @@
 // a read-only body and an "OK" button.
 #pragma once
 
-#include "frm_about.h"
-#include "qt_button.h"
-#include "qt_dialog_window.h"
-#include "qt_label.h"
-#include "qt_read_only_text_box.h"
+#include "core/frm_about.h"
+#include "qt/qt_button.h"
+#include "qt/qt_dialog_window.h"
+#include "qt/qt_label.h"
+#include "qt/qt_read_only_text_box.h"
 
 namespace lintok {
 

@@ -1,8 +1,8 @@
 #include "barcode_dialog.h"
 
-#include "main_window_design.h"
+#include "core/main_window_design.h"
 #include "program_icon.h"
-#include "twips.h"
+#include "qt/twips.h"
 
 namespace lintok {
 namespace {

@@ -3,11 +3,11 @@
 // laid out in twips. Its handlers are frmBarcode's.
 #pragma once
 
-#include "frm_barcode.h"
-#include "qt_button.h"
-#include "qt_combo_box.h"
-#include "qt_dialog_window.h"
-#include "qt_label.h"
+#include "core/frm_barcode.h"
+#include "qt/qt_button.h"
+#include "qt/qt_combo_box.h"
+#include "qt/qt_dialog_window.h"
+#include "qt/qt_label.h"
 
 namespace lintok {
 

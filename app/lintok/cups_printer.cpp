@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/cups/default_printer.h"
+#include "cups/default_printer.h"
 
 namespace lintok {
 

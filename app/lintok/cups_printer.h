@@ -2,7 +2,7 @@
 // metrics read at start-up and before every copy.
 #pragma once
 
-#include "get_printer_metrics.h"  // the output side's DefaultPrinter
+#include "output/get_printer_metrics.h"  // the output side's DefaultPrinter
 
 namespace lintok {
 

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QShortcut>
 
-#include "qt_button.h"
-#include "qt_text_box.h"
+#include "qt/qt_button.h"
+#include "qt/qt_text_box.h"
 
 namespace lintok {
 namespace {

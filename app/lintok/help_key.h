@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-#include "services/help_system.h"
+#include "core/services/help_system.h"
 
 class QMenu;
 class QWidget;

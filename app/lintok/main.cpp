@@ -3,12 +3,12 @@
 #include <QDir>
 #include <cstdio>
 
+#include "core/posix_file_existence.h"
+#include "core/startup.h"
 #include "dialog_font.h"
-#include "posix_file_test.h"
 #include "program_icon.h"
 #include "program_paths.h"
-#include "qt_message_box.h"
-#include "startup.h"
+#include "qt/qt_message_box.h"
 #include "workbench_program.h"
 
 namespace {
@@ -44,9 +44,9 @@ int main(int argc, char** argv) {
   for (lintok::RequiredFile& file : files) file.folder_text = file.folder;
 
   lintok::Settings settings;
-  lintok::PosixFileTest file_test;
+  lintok::PosixFileExistence file_existence;
   InstallationMessage message;
   lintok::WorkbenchProgram program(settings, paths);
-  if (!lintok::Startup(settings, files, file_test, message, program)) return 1;
+  if (!lintok::Startup(settings, files, file_existence, message, program)) return 1;
   return QApplication::exec();
 }

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <map>
 
-#include "byte_text.h"
-#include "main_window_design.h"
+#include "core/main_window_design.h"
 #include "program_icon.h"
-#include "twips.h"
+#include "qt/byte_text.h"
+#include "qt/twips.h"
 
 namespace lintok {
 namespace {

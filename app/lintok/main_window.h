@@ -9,13 +9,13 @@
 
 #include "clickable_image.h"
 #include "client_area.h"
-#include "frm_lintok.h"
-#include "qt_combo_box.h"
-#include "qt_label.h"
-#include "qt_menu_item.h"
-#include "qt_picture_box.h"
-#include "qt_rich_text_box.h"
-#include "qt_text_box.h"
+#include "core/frm_lintok.h"
+#include "qt/qt_combo_box.h"
+#include "qt/qt_label.h"
+#include "qt/qt_menu_item.h"
+#include "qt/qt_picture_box.h"
+#include "qt/qt_rich_text_box.h"
+#include "qt/qt_text_box.h"
 
 class QMenu;
 class QMenuBar;

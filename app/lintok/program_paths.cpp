@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "startup.h"
+#include "core/startup.h"
 
 namespace lintok {
 namespace {

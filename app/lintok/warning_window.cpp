@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "twips.h"
-#include "virtual_key.h"
+#include "qt/twips.h"
+#include "qt/virtual_key.h"
 
 namespace lintok {
 namespace {

@@ -4,10 +4,10 @@
 // mnemonic, or a click on it, closes it.
 #pragma once
 
-#include "frm_warning.h"
-#include "qt_button.h"
-#include "qt_dialog_window.h"
-#include "qt_read_only_text_box.h"
+#include "core/frm_warning.h"
+#include "qt/qt_button.h"
+#include "qt/qt_dialog_window.h"
+#include "qt/qt_read_only_text_box.h"
 
 namespace lintok {
 

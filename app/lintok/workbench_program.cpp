@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "application_fonts.h"
 #include "paint_trace.h"
 #include "program_trace.h"
+#include "qt/application_fonts.h"
 
 namespace lintok {
 

@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "application_fonts.h"
-#include "clipboard_output.h"
-#include "encoder_loader.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
+#include "copy/clipboard_output.h"
+#include "core/encoder_loader.h"
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_rich_text_box.h"
+#include "qt/application_fonts.h"
 
 namespace lintok {
 namespace {

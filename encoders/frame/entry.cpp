@@ -1,4 +1,4 @@
-#include "entry.h"
+#include "frame/entry.h"
 
 #ifdef _WIN32
 #include <windows.h>

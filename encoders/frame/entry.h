@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "bytes.h"
+#include "frame/bytes.h"
 
 #ifdef _WIN32
 #define LINTOK_EXPORT  // a module-definition file names the DLL's exports

@@ -1,4 +1,4 @@
-#include "escapes.h"
+#include "frame/escapes.h"
 
 namespace lintok {
 namespace {

@@ -3,7 +3,7 @@
 // which a zero-terminated string cannot hold, and becomes byte 128.
 #pragma once
 
-#include "bytes.h"
+#include "frame/bytes.h"
 
 namespace lintok {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "entry.h"
+#include "frame/entry.h"
+#include "frame/wildcard.h"
 #include "lintok/encoders.h"
-#include "wildcard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Codabar, standard (mode 0) and CLSI (mode 1: 13 digits and a check digit).
 // The start and stop letters A to D come from the data itself.
-#include "alphabet.h"
-#include "encoders.h"
+#include "liba/alphabet.h"
+#include "liba/encoders.h"
 
 namespace lintok {
 namespace {

@@ -3,9 +3,9 @@
 // Variants: 1 standard, 2 standard with check, 3 full ASCII, 4 full ASCII with check.
 #include <array>
 
-#include "alphabet.h"
-#include "encoders.h"
-#include "escapes.h"
+#include "frame/escapes.h"
+#include "liba/alphabet.h"
+#include "liba/encoders.h"
 
 namespace lintok {
 namespace {

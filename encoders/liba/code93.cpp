@@ -3,9 +3,9 @@
 #include <cassert>
 #include <cstdint>
 
-#include "alphabet.h"
-#include "encoders.h"
-#include "escapes.h"
+#include "frame/escapes.h"
+#include "liba/alphabet.h"
+#include "liba/encoders.h"
 
 namespace lintok {
 namespace {

@@ -3,7 +3,7 @@
 // data holds nothing it can encode.
 #pragma once
 
-#include "bytes.h"
+#include "frame/bytes.h"
 #include "lintok/encoders.h"
 
 namespace lintok {

@@ -1,7 +1,7 @@
 // Interleaved 2 of 5: the font draws each pair of digits with one character.
 // Modes: 0 no check digit, 1 USS modulo 10, 2 OPCC modulo 10.
-#include "encoders.h"
-#include "luhn.h"
+#include "liba/encoders.h"
+#include "liba/luhn.h"
 
 namespace lintok {
 namespace {

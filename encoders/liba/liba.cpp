@@ -1,6 +1,6 @@
 // libQXBCA_32: the linear symbologies.
-#include "encoders.h"
-#include "entry.h"
+#include "frame/entry.h"
+#include "liba/encoders.h"
 #include "lintok/encoders.h"
 
 namespace lintok {

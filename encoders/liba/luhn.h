@@ -3,7 +3,7 @@
 // doubled and counts with the sum of its two digits, the others count as they are.
 #pragma once
 
-#include "bytes.h"
+#include "frame/bytes.h"
 
 namespace lintok {
 

@@ -1,7 +1,7 @@
 // MSI Plessey with one modulo 10 check digit. The font draws each digit, the
 // start pattern at "<" and the stop pattern at ">".
-#include "encoders.h"
-#include "luhn.h"
+#include "liba/encoders.h"
+#include "liba/luhn.h"
 
 namespace lintok {
 namespace {

@@ -2,9 +2,9 @@
 // changes, SHIFT and function codes, modulo-103 check, stop.
 #include <array>
 
-#include "encoders.h"
-#include "escapes.h"
-#include "gs1.h"
+#include "frame/escapes.h"
+#include "libb/encoders.h"
+#include "libb/gs1.h"
 
 namespace lintok {
 namespace {

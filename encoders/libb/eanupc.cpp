@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "encoders.h"
-#include "mod10.h"
-#include "upce.h"
+#include "libb/encoders.h"
+#include "libb/mod10.h"
+#include "libb/upce.h"
 
 namespace lintok {
 namespace {

@@ -1,6 +1,6 @@
-#include "gs1.h"
+#include "libb/gs1.h"
 
-#include "mod10.h"
+#include "libb/mod10.h"
 
 namespace lintok {
 namespace {

@@ -3,7 +3,7 @@
 // under (00).
 #pragma once
 
-#include "bytes.h"
+#include "frame/bytes.h"
 
 namespace lintok {
 

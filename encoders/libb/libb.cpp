@@ -1,6 +1,6 @@
 // libQXBCB_32: EAN/UPC, Code 128 and the GS1 numbers in Code 128.
-#include "encoders.h"
-#include "entry.h"
+#include "frame/entry.h"
+#include "libb/encoders.h"
 #include "lintok/encoders.h"
 
 namespace lintok {

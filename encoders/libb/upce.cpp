@@ -1,4 +1,4 @@
-#include "upce.h"
+#include "libb/upce.h"
 
 namespace lintok {
 namespace {

@@ -1,4 +1,4 @@
-#include "clipboard_output.h"
+#include "copy/clipboard_output.h"
 
 namespace lintok {
 

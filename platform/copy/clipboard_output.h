@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "clip_copy.h"
-#include "fontconfig_ocr_test.h"
-#include "get_printer_metrics.h"
-#include "hot_key.h"
-#include "qt_clipboard_text.h"
-#include "qt_copy_canvas.h"
-#include "qt_copy_clipboard.h"
-#include "qt_pause.h"
+#include "copy/fontconfig_ocr_presence.h"
+#include "copy/qt_clipboard_text.h"
+#include "copy/qt_copy_canvas.h"
+#include "copy/qt_copy_clipboard.h"
+#include "copy/qt_pause.h"
+#include "output/clip_copy.h"
+#include "output/get_printer_metrics.h"
+#include "output/hot_key.h"
 
 namespace lintok {
 
@@ -45,7 +45,7 @@ class ClipboardOutput final : public CopyOutput {
   QtCopyCanvas canvas_;
   QtCopyClipboard clipboard_{canvas_};
   QtClipboardText text_;
-  FontconfigOcrTest ocr_;
+  FontconfigOcrPresence ocr_;
   QtPause pause_;
   PrinterValues no_printer_;
   ClipCopier copier_;

@@ -1,4 +1,4 @@
-#include "compact_png.h"
+#include "copy/compact_png.h"
 
 #include <cmath>
 #include <cstring>

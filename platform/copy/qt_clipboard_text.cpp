@@ -1,4 +1,4 @@
-#include "qt_clipboard_text.h"
+#include "copy/qt_clipboard_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

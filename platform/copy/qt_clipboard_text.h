@@ -1,7 +1,7 @@
 // The clipboard's plain text through Qt, for the hot key.
 #pragma once
 
-#include "clipboard_text.h"
+#include "output/clipboard_text.h"
 
 namespace lintok {
 

@@ -1,4 +1,4 @@
-#include "qt_copy_canvas.h"
+#include "copy/qt_copy_canvas.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -8,9 +8,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "byte_text.h"
-#include "metafile_measures.h"
-#include "twips.h"
+#include "output/metafile_measures.h"
+#include "qt/byte_text.h"
+#include "qt/twips.h"
 
 namespace lintok {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "copy_canvas.h"
-#include "glyph_line.h"
-#include "metafile_layout.h"
-#include "text_metrics.h"
+#include "metafile/metafile_layout.h"
+#include "metafile/text_metrics.h"
+#include "output/copy_canvas.h"
+#include "qt/glyph_line.h"
 
 namespace lintok {
 

@@ -1,11 +1,11 @@
-#include "qt_copy_clipboard.h"
+#include "copy/qt_copy_clipboard.h"
 
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "emf_writer.h"
-#include "svg_writer.h"
-#include "wmf_writer.h"
+#include "metafile/emf_writer.h"
+#include "metafile/svg_writer.h"
+#include "metafile/wmf_writer.h"
 
 namespace lintok {
 namespace {

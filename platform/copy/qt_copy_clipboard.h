@@ -8,8 +8,8 @@
 
 #include <QClipboard>
 
-#include "copy_clipboard.h"
-#include "qt_copy_canvas.h"
+#include "copy/qt_copy_canvas.h"
+#include "output/copy_clipboard.h"
 
 namespace lintok {
 

@@ -3,7 +3,7 @@
 
 #include <QThread>
 
-#include "retry.h"
+#include "output/retry.h"
 
 namespace lintok {
 

@@ -1,4 +1,4 @@
-#include "default_printer.h"
+#include "cups/default_printer.h"
 
 #include <algorithm>
 #include <climits>

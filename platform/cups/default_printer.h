@@ -5,7 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "printer_defaults.h"
+#include "cups/printer_defaults.h"
 
 namespace lintok {
 

@@ -6,7 +6,7 @@
 #include <ctime>
 #include <memory>
 
-#include "printer_defaults.h"
+#include "cups/printer_defaults.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

@@ -1,4 +1,4 @@
-#include "printer_defaults.h"
+#include "cups/printer_defaults.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "hot_key_event_loop.h"
+#include "hotkey/hot_key_event_loop.h"
 
 #include <QSocketNotifier>
 #include <QtGlobal>

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "hot_key_grab.h"
+#include "hotkey/hot_key_grab.h"
 
 class QSocketNotifier;
 

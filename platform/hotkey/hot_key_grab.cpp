@@ -1,4 +1,4 @@
-#include "hot_key_grab.h"
+#include "hotkey/hot_key_grab.h"
 
 #include <poll.h>
 #include <sys/eventfd.h>

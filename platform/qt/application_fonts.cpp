@@ -1,4 +1,4 @@
-#include "application_fonts.h"
+#include "qt/application_fonts.h"
 
 #include <QDir>
 #include <QFontDatabase>

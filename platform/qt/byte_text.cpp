@@ -1,4 +1,4 @@
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 #include <array>
 

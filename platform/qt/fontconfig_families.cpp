@@ -1,4 +1,4 @@
-#include "fontconfig_families.h"
+#include "qt/fontconfig_families.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,7 +1,7 @@
 // The font families installed in the system, as fontconfig reports them.
 #pragma once
 
-#include "services/font_families.h"
+#include "core/services/font_families.h"
 
 namespace lintok {
 

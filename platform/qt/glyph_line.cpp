@@ -1,9 +1,9 @@
-#include "glyph_line.h"
+#include "qt/glyph_line.h"
 
 #include <QFont>
 #include <QPainter>
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 namespace lintok {
 

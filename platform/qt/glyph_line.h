@@ -11,7 +11,7 @@
 #include <QRawFont>
 #include <string_view>
 
-#include "pair_kerning.h"
+#include "qt/pair_kerning.h"
 
 class QPainter;
 

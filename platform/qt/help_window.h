@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "services/help_system.h"
+#include "core/services/help_system.h"
 
 class QTextBrowser;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "menu_key_sender.h"
+#include "qt/menu_key_sender.h"
 
 #include <QMenu>
 #include <QMenuBar>

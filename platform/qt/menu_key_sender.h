@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "services/key_sender.h"
+#include "core/services/key_sender.h"
 
 class QMenuBar;
 class QAction;

@@ -1,4 +1,4 @@
-#include "pair_kerning.h"
+#include "qt/pair_kerning.h"
 
 namespace lintok {
 namespace {

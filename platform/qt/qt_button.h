@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-#include "controls/button.h"
+#include "core/controls/button.h"
 
 namespace lintok {
 

@@ -1,12 +1,12 @@
-#include "qt_combo_box.h"
+#include "qt/qt_combo_box.h"
 
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
-#include "byte_text.h"
-#include "virtual_key.h"
+#include "qt/byte_text.h"
+#include "qt/virtual_key.h"
 
 namespace lintok {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/combo_box.h"
+#include "core/controls/combo_box.h"
 
 namespace lintok {
 

@@ -1,11 +1,11 @@
-#include "qt_dialog_window.h"
+#include "qt/qt_dialog_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QShowEvent>
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 namespace lintok {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "controls/window.h"
+#include "core/controls/window.h"
 
 namespace lintok {
 

@@ -1,6 +1,6 @@
-#include "qt_label.h"
+#include "qt/qt_label.h"
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 namespace lintok {
 

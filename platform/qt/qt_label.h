@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <string>
 
-#include "controls/label.h"
+#include "core/controls/label.h"
 
 namespace lintok {
 

@@ -1,6 +1,6 @@
-#include "qt_menu_item.h"
+#include "qt/qt_menu_item.h"
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 namespace lintok {
 

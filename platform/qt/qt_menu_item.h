@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "controls/menu_item.h"
+#include "core/controls/menu_item.h"
 
 namespace lintok {
 

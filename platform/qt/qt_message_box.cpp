@@ -1,8 +1,8 @@
-#include "qt_message_box.h"
+#include "qt/qt_message_box.h"
 
 #include <QMessageBox>
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 namespace lintok {
 

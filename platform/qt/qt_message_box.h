@@ -2,7 +2,7 @@
 // whole program, with an OK button only.
 #pragma once
 
-#include "services/message_box.h"
+#include "core/services/message_box.h"
 
 namespace lintok {
 

@@ -1,8 +1,8 @@
-#include "qt_picture_box.h"
+#include "qt/qt_picture_box.h"
 
 #include <QPainter>
 
-#include "twips.h"
+#include "qt/twips.h"
 
 namespace lintok {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/picture_box.h"
-#include "glyph_line.h"
+#include "core/controls/picture_box.h"
+#include "qt/glyph_line.h"
 
 namespace lintok {
 

@@ -1,9 +1,9 @@
-#include "qt_read_only_text_box.h"
+#include "qt/qt_read_only_text_box.h"
 
 #include <QTextCursor>
 #include <algorithm>
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 namespace lintok {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <string>
 
-#include "controls/text_box.h"
+#include "core/controls/text_box.h"
 
 namespace lintok {
 

@@ -1,12 +1,12 @@
-#include "qt_rich_text_box.h"
+#include "qt/qt_rich_text_box.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <algorithm>
 
-#include "byte_text.h"
-#include "rtf_reader.h"
-#include "rtf_writer.h"
+#include "qt/byte_text.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 
 namespace lintok {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/rich_text_box.h"
+#include "core/controls/rich_text_box.h"
 
 namespace lintok {
 

@@ -1,4 +1,4 @@
-#include "qt_text_box.h"
+#include "qt/qt_text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "byte_text.h"
-#include "controls/keys.h"
-#include "twips.h"
-#include "virtual_key.h"
+#include "core/controls/keys.h"
+#include "qt/byte_text.h"
+#include "qt/twips.h"
+#include "qt/virtual_key.h"
 
 namespace lintok {
 namespace {

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "controls/text_box.h"
+#include "core/controls/text_box.h"
 
 namespace lintok {
 

@@ -1,4 +1,4 @@
-#include "twips.h"
+#include "qt/twips.h"
 
 #include <QWidget>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "virtual_key.h"
+#include "qt/virtual_key.h"
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 
 namespace lintok {
 namespace {

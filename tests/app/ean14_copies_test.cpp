@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 
 #include "barcode_image.h"
-#include "glyph_line.h"
-#include "pair_kerning.h"
 #include "program_session.h"
-#include "rtf_reader.h"
+#include "qt/glyph_line.h"
+#include "qt/pair_kerning.h"
+#include "rtf/rtf_reader.h"
 
 namespace lintok::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <random>
 
-#include "byte_text.h"
+#include "qt/byte_text.h"
 #include "workbench_program.h"
 
 namespace lintok {

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "rtf_writer.h"
+#include "rtf/rtf_writer.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -1,16 +1,16 @@
 // ClipCopy over a canvas with fixed metrics and a clipboard that logs (and
 // can refuse) each write: what each copy format draws, records and writes.
-#include "clip_copy.h"
+#include "output/clip_copy.h"
 
 #include <gtest/gtest.h>
 
 #include "copy_doubles.h"
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_rich_text_box.h"
+#include "core/symbology_id.h"
 #include "echo_encoders.h"
 #include "fake_canvas.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
 #include "recording_text.h"
-#include "symbology_id.h"
 
 namespace lintok {
 namespace {

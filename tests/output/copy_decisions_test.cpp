@@ -2,15 +2,15 @@
 // text, the data the encoders get, resolution, font heights, pad, extents.
 #include <gtest/gtest.h>
 
-#include "code128_readable_text.h"
-#include "code_entry.h"
-#include "copy_strings.h"
+#include "core/code_entry.h"
+#include "core/symbology_id.h"
 #include "echo_encoders.h"
-#include "hr_face_name.h"
-#include "hr_size.h"
-#include "metafile_measures.h"
-#include "normalise_resolution.h"
-#include "symbology_id.h"
+#include "output/code128_readable_text.h"
+#include "output/copy_strings.h"
+#include "output/hr_face_name.h"
+#include "output/hr_size.h"
+#include "output/metafile_measures.h"
+#include "output/normalise_resolution.h"
 
 namespace lintok {
 namespace {
@@ -328,7 +328,7 @@ TEST(MetafileMeasures, ExtentsInScreenTwips) {
   }
 }
 
-class FixedOcr final : public OcrFontTest {
+class FixedOcr final : public OcrFontPresence {
  public:
   explicit FixedOcr(bool installed) : installed_(installed) {}
   bool OcrFaceInstalled() const override { return installed_; }

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "copy_clipboard.h"
-#include "ocr_font_test.h"
-#include "printer_values.h"
-#include "retry.h"
-#include "services/printer_metrics.h"
+#include "core/services/printer_metrics.h"
+#include "output/copy_clipboard.h"
+#include "output/ocr_font_presence.h"
+#include "output/printer_values.h"
+#include "output/retry.h"
 
 namespace lintok::testing {
 
@@ -49,7 +49,7 @@ class CountingPause final : public Pause {
   int waited = 0;
 };
 
-class FixedOcr final : public OcrFontTest {
+class FixedOcr final : public OcrFontPresence {
  public:
   bool OcrFaceInstalled() const override { return installed; }
   bool installed = false;

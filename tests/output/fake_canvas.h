@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "copy_canvas.h"
+#include "output/copy_canvas.h"
 
 namespace lintok::testing {
 

@@ -1,15 +1,15 @@
 // The hot key: Unicode clipboard text as Windows-1252 bytes, the digit rules
 // of the retail and GS1 symbologies, and the handler's decisions.
-#include "hot_key.h"
+#include "output/hot_key.h"
 
 #include <gtest/gtest.h>
 
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_rich_text_box.h"
+#include "core/symbology_id.h"
 #include "echo_encoders.h"
-#include "hot_key_data.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
-#include "symbology_id.h"
-#include "windows1252.h"
+#include "output/hot_key_data.h"
+#include "output/windows1252.h"
 
 namespace lintok {
 namespace {

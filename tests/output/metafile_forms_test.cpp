@@ -2,12 +2,12 @@
 // record, the Enhanced Metafile's frame of records, the SVG's text.
 #include <gtest/gtest.h>
 
-#include "emf_writer.h"
-#include "metafile_layout.h"
+#include "metafile/emf_writer.h"
+#include "metafile/metafile_layout.h"
+#include "metafile/svg_writer.h"
+#include "metafile/wmf_writer.h"
 #include "recording_text.h"
-#include "svg_writer.h"
 #include "wmf_reader.h"
-#include "wmf_writer.h"
 
 namespace lintok {
 namespace {
@@ -20,8 +20,7 @@ Metafile InnerRecording(std::string_view bars, std::string_view hr) {
   m.SetTextAlign(kTextAlignUpdateCp);
   m.SelectStockObject(StockObject::kBlackPen);
   m.SelectStockObject(StockObject::kHollowBrush);
-  const int bar_font =
-      m.CreateFontIndirect(MakeLogFont(150, "QX39MD36", LogFont::kSymbolCharset));
+  const int bar_font = m.CreateFontIndirect(MakeLogFont(150, "QX39MD36", LogFont::kSymbolCharset));
   m.SelectObject(bar_font);
   m.MoveTo(1, 1);
   m.TextOut(bars);

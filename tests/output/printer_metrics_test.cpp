@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "get_printer_metrics.h"
+#include "output/get_printer_metrics.h"
 #include "scripted_printer.h"
 
 namespace lintok {

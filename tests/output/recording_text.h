@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "metafile.h"
+#include "metafile/metafile.h"
 
 namespace lintok::testing {
 

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "default_printer.h"
+#include "output/default_printer.h"
 
 namespace lintok::testing {
 

@@ -1,7 +1,7 @@
 // The default printer's metrics read from a print scheduler of the test's
 // own, with queues made from PPD files as an administrator makes them, and
 // from servers that are missing or misbehave.
-#include "default_printer.h"
+#include "cups/default_printer.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -1,6 +1,6 @@
 // The hot keys on an X server of the test's own: a window of another program
 // has the focus and counts the keys it gets, xdotool types as a person would.
-#include "hot_key_grab.h"
+#include "hotkey/hot_key_grab.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -16,7 +16,7 @@
 
 #include "child_process.h"
 #include "focus_window.h"
-#include "hot_key_event_loop.h"
+#include "hotkey/hot_key_event_loop.h"
 #include "x_server.h"
 
 namespace lintok {

@@ -1,6 +1,6 @@
 // Reading resolutions, page sizes and saved options, and turning them into
 // the printer's dots.
-#include "printer_defaults.h"
+#include "cups/printer_defaults.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "code_entry.h"
-#include "memory/memory_picture_box.h"
-#include "memory/memory_rich_text_box.h"
-#include "print_centred.h"
+#include "core/code_entry.h"
+#include "core/memory/memory_picture_box.h"
+#include "core/memory/memory_rich_text_box.h"
+#include "core/print_centred.h"
 #include "workbench_fixture.h"
 
 namespace lintok::testing {

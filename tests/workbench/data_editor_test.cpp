@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/keys.h"
+#include "core/controls/keys.h"
 #include "workbench_fixture.h"
 
 namespace lintok::testing {

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "code_entry.h"
+#include "core/code_entry.h"
 
 namespace lintok::testing {
 namespace {

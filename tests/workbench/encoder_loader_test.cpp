@@ -1,5 +1,5 @@
 // The encoder libraries loaded by name at run time, as the program loads them.
-#include "encoder_loader.h"
+#include "core/encoder_loader.h"
 
 #include <gtest/gtest.h>
 

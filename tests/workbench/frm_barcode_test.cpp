@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/keys.h"
-#include "symbology_id.h"
+#include "core/controls/keys.h"
+#include "core/symbology_id.h"
 #include "workbench_fixture.h"
 
 namespace lintok::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "main_window_design.h"
-#include "messages.h"
+#include "core/main_window_design.h"
+#include "core/messages.h"
 #include "workbench_fixture.h"
 
 namespace lintok::testing {

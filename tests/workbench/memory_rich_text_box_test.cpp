@@ -1,5 +1,5 @@
 // The in-memory barcode box keeps the rich-text box contract.
-#include "memory/memory_rich_text_box.h"
+#include "core/memory/memory_rich_text_box.h"
 
 #include "contract/rich_text_box_contract.h"
 

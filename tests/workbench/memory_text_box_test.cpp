@@ -1,5 +1,5 @@
 // The in-memory text box keeps the text-box contract.
-#include "memory/memory_text_box.h"
+#include "core/memory/memory_text_box.h"
 
 #include "contract/text_box_contract.h"
 

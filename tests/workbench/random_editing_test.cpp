@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "controls/keys.h"
+#include "core/controls/keys.h"
 #include "editing_invariants.h"
 #include "workbench_fixture.h"
 

@@ -1,6 +1,6 @@
 // Start-up: files checked in order, the first missing one named in the
 // installation message, then printer metrics, windows, show.
-#include "startup.h"
+#include "core/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "posix_file_test.h"
+#include "core/posix_file_existence.h"
 
 namespace lintok::testing {
 namespace {
 
-class Recorder final : public FileTest, public MessageBox, public StartupSteps {
+class Recorder final : public FileExistence, public MessageBox, public StartupSteps {
  public:
   bool IsMissing(const std::string& path) const override {
     tested.push_back(path);
@@ -94,8 +94,8 @@ TEST(Startup, FailingPrinterStepIsPassedOver) {
   EXPECT_EQ(r.steps, (std::vector<std::string>{"printer", "main", "dialog", "show"}));
 }
 
-TEST(PosixFileTest, MissingOnlyWhenThereIsNoSuchFile) {
-  PosixFileTest files;
+TEST(PosixFileExistence, MissingOnlyWhenThereIsNoSuchFile) {
+  PosixFileExistence files;
   EXPECT_FALSE(files.IsMissing("/"));
   EXPECT_FALSE(files.IsMissing(LINTOK_LIBRARY_DIR "/libQXBCA_32.so"));
   EXPECT_TRUE(files.IsMissing(LINTOK_LIBRARY_DIR "/no-such-file"));

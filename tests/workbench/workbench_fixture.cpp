@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cstdio>
 
-#include "catalogue.h"
-#include "code_entry.h"
-#include "controls/keys.h"
+#include "core/catalogue.h"
+#include "core/code_entry.h"
+#include "core/controls/keys.h"
 
 namespace lintok::testing {
 

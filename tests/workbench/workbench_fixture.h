@@ -9,20 +9,20 @@
 #include <string_view>
 #include <vector>
 
-#include "encoder_loader.h"
-#include "frm_about.h"
-#include "frm_barcode.h"
-#include "frm_lintok.h"
-#include "frm_warning.h"
-#include "memory/memory_button.h"
-#include "memory/memory_combo_box.h"
-#include "memory/memory_label.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_picture_box.h"
-#include "memory/memory_rich_text_box.h"
-#include "memory/memory_text_box.h"
-#include "memory/memory_window.h"
-#include "settings.h"
+#include "core/encoder_loader.h"
+#include "core/frm_about.h"
+#include "core/frm_barcode.h"
+#include "core/frm_lintok.h"
+#include "core/frm_warning.h"
+#include "core/memory/memory_button.h"
+#include "core/memory/memory_combo_box.h"
+#include "core/memory/memory_label.h"
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_picture_box.h"
+#include "core/memory/memory_rich_text_box.h"
+#include "core/memory/memory_text_box.h"
+#include "core/memory/memory_window.h"
+#include "core/settings.h"
 
 namespace lintok::testing {
 

@@ -1,9 +1,9 @@
 // BCDisplay: the title and the barcode of the current data in the preview,
 // and the same font string in the barcode box in the chosen font and size.
-#include "catalogue.h"
-#include "code_entry.h"
-#include "frm_lintok.h"
-#include "print_centred.h"
+#include "core/catalogue.h"
+#include "core/code_entry.h"
+#include "core/frm_lintok.h"
+#include "core/print_centred.h"
 
 namespace lintok {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "symbology_id.h"
+#include "core/symbology_id.h"
 
 namespace lintok {
 

@@ -9,9 +9,9 @@
 // there is an ordinary character here too.
 #include <algorithm>
 
-#include "code_entry.h"
-#include "controls/keys.h"
-#include "frm_lintok.h"
+#include "core/code_entry.h"
+#include "core/controls/keys.h"
+#include "core/frm_lintok.h"
 
 namespace lintok {
 namespace {

@@ -1,4 +1,4 @@
-#include "code_entry.h"
+#include "core/code_entry.h"
 
 namespace lintok {
 

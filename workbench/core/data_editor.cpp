@@ -1,8 +1,8 @@
 // Typing into the data box: the key filters of every symbology, the key-down
 // rule for data without code entries, and the redraw after each change.
-#include "catalogue.h"
-#include "controls/keys.h"
-#include "frm_lintok.h"
+#include "core/catalogue.h"
+#include "core/controls/keys.h"
+#include "core/frm_lintok.h"
 
 namespace lintok {
 namespace {

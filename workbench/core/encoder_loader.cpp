@@ -1,4 +1,4 @@
-#include "encoder_loader.h"
+#include "core/encoder_loader.h"
 
 #include <dlfcn.h>
 

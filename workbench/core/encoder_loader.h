@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "services/encoder_libraries.h"
+#include "core/services/encoder_libraries.h"
 
 namespace lintok {
 

@@ -1,4 +1,4 @@
-#include "frm_about.h"
+#include "core/frm_about.h"
 
 namespace lintok {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "controls/label.h"
-#include "controls/text_box.h"
-#include "controls/window.h"
+#include "core/controls/label.h"
+#include "core/controls/text_box.h"
+#include "core/controls/window.h"
 
 namespace lintok {
 

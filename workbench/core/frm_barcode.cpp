@@ -1,6 +1,6 @@
-#include "frm_barcode.h"
+#include "core/frm_barcode.h"
 
-#include "catalogue.h"
+#include "core/catalogue.h"
 
 namespace lintok {
 namespace {

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "controls/button.h"
-#include "controls/combo_box.h"
-#include "controls/label.h"
-#include "controls/menu_item.h"
-#include "controls/window.h"
-#include "frm_warning.h"
-#include "services/font_families.h"
-#include "services/key_sender.h"
-#include "settings.h"
+#include "core/controls/button.h"
+#include "core/controls/combo_box.h"
+#include "core/controls/label.h"
+#include "core/controls/menu_item.h"
+#include "core/controls/window.h"
+#include "core/frm_warning.h"
+#include "core/services/font_families.h"
+#include "core/services/key_sender.h"
+#include "core/settings.h"
 
 namespace lintok {
 

@@ -1,7 +1,7 @@
 // The main window itself: construction, load and unload, the menus, the
 // preference commands with their captions and status texts, the status-panel
 // shortcut and the message window.
-#include "frm_lintok.h"
+#include "core/frm_lintok.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "frm_warning.h"
+#include "core/frm_warning.h"
 
-#include "messages.h"
+#include "core/messages.h"
 
 namespace lintok {
 

@@ -2,10 +2,10 @@
 // refused operation with a numbered message.
 #pragma once
 
-#include "controls/button.h"
-#include "controls/text_box.h"
-#include "controls/window.h"
-#include "settings.h"
+#include "core/controls/button.h"
+#include "core/controls/text_box.h"
+#include "core/controls/window.h"
+#include "core/settings.h"
 
 namespace lintok {
 

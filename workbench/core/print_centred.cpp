@@ -1,4 +1,4 @@
-#include "print_centred.h"
+#include "core/print_centred.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "controls/picture_box.h"
-#include "rounding.h"
+#include "core/controls/picture_box.h"
+#include "core/rounding.h"
 
 namespace lintok {
 

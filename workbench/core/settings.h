@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "symbology_id.h"
+#include "core/symbology_id.h"
 
 namespace lintok {
 

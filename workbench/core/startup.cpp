@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "core/startup.h"
 
 namespace lintok {
 namespace {
@@ -30,13 +30,13 @@ std::vector<RequiredFile> RequiredFiles(const std::string& current_folder,
   return files;
 }
 
-bool Startup(Settings& settings, const std::vector<RequiredFile>& files, const FileTest& test,
-             MessageBox& message_box, StartupSteps& steps) {
+bool Startup(Settings& settings, const std::vector<RequiredFile>& files,
+             const FileExistence& existence, MessageBox& message_box, StartupSteps& steps) {
   settings.CodeMark = std::string(1, static_cast<char>(kCodeMark));
   settings.ExtendedSet = false;
   for (const RequiredFile& file : files) {
     const std::string path = file.folder.empty() ? file.name : file.folder + "/" + file.name;
-    if (test.IsMissing(path)) {
+    if (existence.IsMissing(path)) {
       message_box.Show(kInstallationErrorCaption,
                        InstallationErrorText(file.name, file.folder_text));
       return false;

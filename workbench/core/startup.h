@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "services/file_test.h"
-#include "services/message_box.h"
-#include "settings.h"
+#include "core/services/file_existence.h"
+#include "core/services/message_box.h"
+#include "core/settings.h"
 
 namespace lintok {
 
@@ -43,7 +43,7 @@ std::vector<RequiredFile> RequiredFiles(const std::string& current_folder,
                                         const std::string& library_folder);
 
 // Runs the start-up. False when a file was missing and the program ends.
-bool Startup(Settings& settings, const std::vector<RequiredFile>& files, const FileTest& test,
-             MessageBox& message_box, StartupSteps& steps);
+bool Startup(Settings& settings, const std::vector<RequiredFile>& files,
+             const FileExistence& existence, MessageBox& message_box, StartupSteps& steps);
 
 }  // namespace lintok

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "code_entry.h"
-#include "frm_lintok.h"
+#include "core/code_entry.h"
+#include "core/frm_lintok.h"
 
 namespace lintok {
 namespace {

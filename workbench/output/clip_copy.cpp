@@ -1,11 +1,11 @@
-#include "clip_copy.h"
+#include "output/clip_copy.h"
 
 #include <algorithm>
 
-#include "catalogue.h"
-#include "hr_face_name.h"
-#include "metafile_measures.h"
-#include "normalise_resolution.h"
+#include "core/catalogue.h"
+#include "output/hr_face_name.h"
+#include "output/metafile_measures.h"
+#include "output/normalise_resolution.h"
 
 namespace lintok {
 namespace {

@@ -9,19 +9,19 @@
 #include <optional>
 #include <string>
 
-#include "controls/rich_text_box.h"
-#include "copy_canvas.h"
-#include "copy_clipboard.h"
-#include "copy_menus.h"
-#include "copy_strings.h"
-#include "metafile.h"
-#include "ocr_font_test.h"
-#include "printer_values.h"
-#include "retry.h"
-#include "services/copy_output.h"
-#include "services/encoder_libraries.h"
-#include "services/printer_metrics.h"
-#include "settings.h"
+#include "core/controls/rich_text_box.h"
+#include "core/services/copy_output.h"
+#include "core/services/encoder_libraries.h"
+#include "core/services/printer_metrics.h"
+#include "core/settings.h"
+#include "metafile/metafile.h"
+#include "output/copy_canvas.h"
+#include "output/copy_clipboard.h"
+#include "output/copy_menus.h"
+#include "output/copy_strings.h"
+#include "output/ocr_font_presence.h"
+#include "output/printer_values.h"
+#include "output/retry.h"
 
 namespace lintok {
 
@@ -34,7 +34,7 @@ struct ClipCopyParts {
   const PrinterValues& printer_values;
   CopyCanvas& PicCopy;
   CopyClipboard& clipboard;
-  const OcrFontTest& ocr;
+  const OcrFontPresence& ocr;
   Pause& pause;
 };
 

@@ -1,4 +1,4 @@
-#include "code128_readable_text.h"
+#include "output/code128_readable_text.h"
 
 namespace lintok {
 namespace {

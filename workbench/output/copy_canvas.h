@@ -4,9 +4,9 @@
 // copy in its own pixels.
 #pragma once
 
-#include "controls/picture_box.h"
-#include "log_font.h"
-#include "metafile.h"
+#include "core/controls/picture_box.h"
+#include "metafile/log_font.h"
+#include "metafile/metafile.h"
 
 namespace lintok {
 

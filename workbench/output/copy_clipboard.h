@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "metafile_picture.h"
+#include "metafile/metafile_picture.h"
 
 namespace lintok {
 

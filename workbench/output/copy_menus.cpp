@@ -1,4 +1,4 @@
-#include "copy_menus.h"
+#include "output/copy_menus.h"
 
 namespace lintok {
 

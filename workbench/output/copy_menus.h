@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "controls/menu_item.h"
+#include "core/controls/menu_item.h"
 
 namespace lintok {
 

@@ -1,9 +1,9 @@
-#include "copy_strings.h"
+#include "output/copy_strings.h"
 
-#include "catalogue.h"
-#include "code128_readable_text.h"
-#include "code_entry.h"
-#include "hr_size.h"
+#include "core/catalogue.h"
+#include "core/code_entry.h"
+#include "output/code128_readable_text.h"
+#include "output/hr_size.h"
 
 namespace lintok {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "services/encoder_libraries.h"
+#include "core/services/encoder_libraries.h"
 
 namespace lintok {
 

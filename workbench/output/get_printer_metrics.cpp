@@ -1,4 +1,4 @@
-#include "get_printer_metrics.h"
+#include "output/get_printer_metrics.h"
 
 namespace lintok {
 

@@ -2,9 +2,9 @@
 // leaves them as they were.
 #pragma once
 
-#include "default_printer.h"
-#include "printer_values.h"
-#include "services/printer_metrics.h"
+#include "core/services/printer_metrics.h"
+#include "output/default_printer.h"
+#include "output/printer_values.h"
 
 namespace lintok {
 

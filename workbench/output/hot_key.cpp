@@ -1,7 +1,7 @@
-#include "hot_key.h"
+#include "output/hot_key.h"
 
-#include "hot_key_data.h"
-#include "windows1252.h"
+#include "output/hot_key_data.h"
+#include "output/windows1252.h"
 
 namespace lintok {
 

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "clipboard_text.h"
-#include "controls/rich_text_box.h"
-#include "copy_menus.h"
-#include "services/copy_output.h"
-#include "services/encoder_libraries.h"
-#include "settings.h"
+#include "core/controls/rich_text_box.h"
+#include "core/services/copy_output.h"
+#include "core/services/encoder_libraries.h"
+#include "core/settings.h"
+#include "output/clipboard_text.h"
+#include "output/copy_menus.h"
 
 namespace lintok {
 

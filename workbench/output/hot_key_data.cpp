@@ -1,6 +1,6 @@
-#include "hot_key_data.h"
+#include "output/hot_key_data.h"
 
-#include "catalogue.h"
+#include "core/catalogue.h"
 
 namespace lintok {
 namespace {

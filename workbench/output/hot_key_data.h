@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "windows1252.h"
+#include "output/windows1252.h"
 
 namespace lintok {
 

@@ -1,10 +1,10 @@
-#include "hr_face_name.h"
+#include "output/hr_face_name.h"
 
-#include "catalogue.h"
+#include "core/catalogue.h"
 
 namespace lintok {
 
-std::string HrFaceName(int library, int symbology, const OcrFontTest& ocr) {
+std::string HrFaceName(int library, int symbology, const OcrFontPresence& ocr) {
   if (HasPackagingDigit({library, symbology}) && ocr.OcrFaceInstalled()) return "QXOCR-BD";
   return "Arial";
 }

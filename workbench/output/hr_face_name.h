@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "ocr_font_test.h"
+#include "output/ocr_font_presence.h"
 
 namespace lintok {
 
 // "QXOCR-BD" for EAN-14 and SSCC when the OCR-B face is installed, "Arial"
 // otherwise.
-std::string HrFaceName(int library, int symbology, const OcrFontTest& ocr);
+std::string HrFaceName(int library, int symbology, const OcrFontPresence& ocr);
 
 }  // namespace lintok

@@ -1,6 +1,6 @@
-#include "hr_size.h"
+#include "output/hr_size.h"
 
-#include "catalogue.h"
+#include "core/catalogue.h"
 
 namespace lintok {
 namespace {

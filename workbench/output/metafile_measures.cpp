@@ -1,9 +1,9 @@
-#include "metafile_measures.h"
+#include "output/metafile_measures.h"
 
 #include <climits>
 #include <cmath>
 
-#include "rounding.h"
+#include "core/rounding.h"
 
 namespace lintok {
 

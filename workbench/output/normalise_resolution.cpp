@@ -1,4 +1,4 @@
-#include "normalise_resolution.h"
+#include "output/normalise_resolution.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "retry.h"
+#include "output/retry.h"
 
 namespace lintok {
 

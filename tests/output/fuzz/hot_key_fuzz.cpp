@@ -19,16 +19,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "catalogue.h"
-#include "clip_copy.h"
 #include "copy_doubles.h"
-#include "encoder_loader.h"
+#include "core/catalogue.h"
+#include "core/encoder_loader.h"
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_rich_text_box.h"
 #include "fake_canvas.h"
-#include "hot_key.h"
-#include "hot_key_data.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
-#include "windows1252.h"
+#include "output/clip_copy.h"
+#include "output/hot_key.h"
+#include "output/hot_key_data.h"
+#include "output/windows1252.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "barcode_image.h"
-#include "encoder_loader.h"
-#include "glyph_line.h"
+#include "core/encoder_loader.h"
+#include "qt/glyph_line.h"
 
 namespace lintok {
 namespace {

@@ -1,7 +1,7 @@
 // The PNG writer of the copies: each kind of picture in its fewest bits,
 // decoded by Qt's own PNG reader to the same pixels and resolution, and one
 // writer used for picture after picture.
-#include "compact_png.h"
+#include "copy/compact_png.h"
 
 #include <gtest/gtest.h>
 

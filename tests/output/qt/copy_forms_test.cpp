@@ -14,11 +14,11 @@
 #include <memory>
 
 #include "barcode_image.h"
-#include "clipboard_output.h"
-#include "encoder_loader.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
-#include "rtf_writer.h"
+#include "copy/clipboard_output.h"
+#include "core/encoder_loader.h"
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_rich_text_box.h"
+#include "rtf/rtf_writer.h"
 #include "scripted_printer.h"
 
 namespace lintok {
@@ -210,7 +210,7 @@ TEST_F(CopyForms, WmfAndEmfDrawnByLibreOfficeReadAsTheData) {
 TEST_F(CopyForms, OcrBFaceFoundThroughTheAlias) {
   if (!QFile::exists("/usr/share/fonts/opentype/ocr-b/OCRB.otf"))
     GTEST_SKIP() << "the OCR-B face is not installed (fonts-ocr-b)";
-  EXPECT_TRUE(FontconfigOcrTest().OcrFaceInstalled());
+  EXPECT_TRUE(FontconfigOcrPresence().OcrFaceInstalled());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
-#include "application_fonts.h"
+#include "qt/application_fonts.h"
 
 int main(int argc, char** argv) {
   // Without an X display the tests that need one skip.

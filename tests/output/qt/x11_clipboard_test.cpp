@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "barcode_image.h"
-#include "clipboard_output.h"
-#include "encoder_loader.h"
-#include "memory/memory_menu_item.h"
-#include "memory/memory_rich_text_box.h"
+#include "copy/clipboard_output.h"
+#include "core/encoder_loader.h"
+#include "core/memory/memory_menu_item.h"
+#include "core/memory/memory_rich_text_box.h"
 
 namespace lintok {
 namespace {

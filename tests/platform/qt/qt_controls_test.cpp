@@ -8,15 +8,15 @@
 #include <QTest>
 #include <vector>
 
-#include "byte_text.h"
 #include "contract/rich_text_box_contract.h"
-#include "help_window.h"
-#include "menu_key_sender.h"
-#include "qt_combo_box.h"
-#include "qt_menu_item.h"
-#include "qt_rich_text_box.h"
-#include "rtf_reader.h"
-#include "rtf_writer.h"
+#include "qt/byte_text.h"
+#include "qt/help_window.h"
+#include "qt/menu_key_sender.h"
+#include "qt/qt_combo_box.h"
+#include "qt/qt_menu_item.h"
+#include "qt/qt_rich_text_box.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 #include "widget_events.h"
 
 namespace lintok::testing {

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <array>
 
-#include "fontconfig_families.h"
-#include "pair_kerning.h"
-#include "qt_picture_box.h"
+#include "qt/fontconfig_families.h"
+#include "qt/pair_kerning.h"
+#include "qt/qt_picture_box.h"
 
 namespace lintok::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The barcode box over Qt keeps the rich-text box contract, hidden as the
 // program keeps it and shown, where the text edit shows its bytes and its
 // selection.
-#include "qt_rich_text_box.h"
+#include "qt/qt_rich_text_box.h"
 
 #include <QTextCursor>
 

@@ -1,14 +1,14 @@
 // The data box over a QLineEdit: the text-box contract, and what only a real
 // keyboard and mouse can get wrong.
-#include "qt_text_box.h"
+#include "qt/qt_text_box.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <vector>
 
-#include "byte_text.h"
 #include "contract/text_box_contract.h"
-#include "controls/keys.h"
+#include "core/controls/keys.h"
+#include "qt/byte_text.h"
 #include "widget_events.h"
 
 namespace lintok::testing {

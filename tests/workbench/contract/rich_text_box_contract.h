@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "controls/rich_text_box.h"
+#include "core/controls/rich_text_box.h"
 
 namespace lintok::testing {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "controls/keys.h"
+#include "core/controls/keys.h"
 
 namespace lintok::testing {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "controls/text_box.h"
+#include "core/controls/text_box.h"
 
 namespace lintok::testing {
 

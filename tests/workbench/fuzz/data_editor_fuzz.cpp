@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
-#include "controls/keys.h"
+#include "core/catalogue.h"
+#include "core/controls/keys.h"
 #include "editing_invariants.h"
 #include "workbench_fixture.h"
 

@@ -1,7 +1,7 @@
 // A push button held in memory.
 #pragma once
 
-#include "controls/button.h"
+#include "core/controls/button.h"
 
 namespace lintok {
 

@@ -1,4 +1,4 @@
-#include "memory_combo_box.h"
+#include "core/memory/memory_combo_box.h"
 
 namespace lintok {
 

@@ -1,7 +1,7 @@
 // A label held in memory.
 #pragma once
 
-#include "controls/label.h"
+#include "core/controls/label.h"
 
 namespace lintok {
 

@@ -1,7 +1,7 @@
 // A menu item held in memory.
 #pragma once
 
-#include "controls/menu_item.h"
+#include "core/controls/menu_item.h"
 
 namespace lintok {
 

@@ -1,4 +1,4 @@
-#include "memory_picture_box.h"
+#include "core/memory/memory_picture_box.h"
 
 namespace lintok {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/picture_box.h"
+#include "core/controls/picture_box.h"
 
 namespace lintok {
 

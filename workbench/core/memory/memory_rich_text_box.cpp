@@ -1,4 +1,4 @@
-#include "memory_rich_text_box.h"
+#include "core/memory/memory_rich_text_box.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
-#include "memory_text_box.h"
+#include "core/memory/memory_text_box.h"
 
 #include <algorithm>
 
-#include "controls/keys.h"
+#include "core/controls/keys.h"
 
 namespace lintok {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "controls/text_box.h"
+#include "core/controls/text_box.h"
 
 namespace lintok {
 

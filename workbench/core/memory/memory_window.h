@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "controls/window.h"
+#include "core/controls/window.h"
 
 namespace lintok {
 

@@ -1,0 +1,17 @@
+// The SVG form of a picture: its logical size as the view box, its suggested
+// size as the width and height. Each text is drawn from its glyph outlines
+// where `metrics` has them, so that the picture needs none of its fonts (and
+// no text engine hides a byte it takes for a soft hyphen or a control);
+// otherwise as text in the recorded face.
+#pragma once
+
+#include <string>
+
+#include "metafile/metafile_picture.h"
+#include "metafile/text_metrics.h"
+
+namespace lintok {
+
+std::string SvgText(const MetafilePicture& picture, const TextMetrics& metrics);
+
+}  // namespace lintok

@@ -1,0 +1,167 @@
+#include "metafile/wmf_writer.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <variant>
+
+#include "metafile/byte_writer.h"
+#include "metafile/log_font_record.h"
+
+namespace lintok {
+namespace {
+
+enum Function : unsigned {
+  kEof = 0x0000,
+  kSelectObject = 0x012D,
+  kSetTextAlign = 0x012E,
+  kDeleteObject = 0x01F0,
+  kSetWindowExt = 0x020C,
+  kMoveTo = 0x0214,
+  kCreatePenIndirect = 0x02FA,
+  kCreateFontIndirect = 0x02FB,
+  kCreateBrushIndirect = 0x02FC,
+  kTextOut = 0x0521,
+};
+
+constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
+constexpr unsigned kBrushNull = 1;
+
+// The object table: each new object takes the lowest free slot.
+class Slots {
+ public:
+  int Take() {
+    int slot = 0;
+    while (used_.count(slot) != 0) ++slot;
+    used_.insert(slot);
+    most_ = std::max(most_, static_cast<int>(used_.size()));
+    return slot;
+  }
+  void Free(int slot) { used_.erase(slot); }
+  int Most() const { return most_; }
+
+ private:
+  std::set<int> used_;
+  int most_ = 0;
+};
+
+class Records {
+ public:
+  // Starts a record of `words` parameter words.
+  void Begin(unsigned function, std::size_t parameter_words) {
+    const std::size_t words = 3 + parameter_words;
+    w_.U32(static_cast<std::uint32_t>(words));
+    w_.U16(function);
+    largest_ = std::max(largest_, words);
+  }
+  ByteWriter& Out() { return w_; }
+  std::size_t Largest() const { return largest_; }
+
+ private:
+  ByteWriter w_;
+  std::size_t largest_ = 0;
+};
+
+}  // namespace
+
+std::string WmfBytes(const MetafilePicture& picture) {
+  Records r;
+  Slots slots;
+  std::map<int, int> slot_of;  // recorded object -> slot
+  long x = 0, y = 0;
+  for (const MetafileRecord& rec : picture.metafile.Records()) {
+    ByteWriter& w = r.Out();
+    if (const auto* a = std::get_if<record::SetTextAlign>(&rec)) {
+      r.Begin(kSetTextAlign, 2);
+      w.U16(a->flags);
+      w.U16(0);
+    } else if (const auto* s = std::get_if<record::SelectStock>(&rec)) {
+      if (s->object == StockObject::kBlackPen) {
+        r.Begin(kCreatePenIndirect, 5);
+        w.U16(0);  // solid
+        w.S16(0);  // width: one unit
+        w.S16(0);
+        w.U32(0);  // black
+      } else {
+        r.Begin(kCreateBrushIndirect, 4);
+        w.U16(kBrushNull);
+        w.U32(0);
+        w.U16(0);
+      }
+      const int slot = slots.Take();
+      r.Begin(kSelectObject, 1);
+      w.U16(static_cast<unsigned>(slot));
+    } else if (const auto* c = std::get_if<record::CreateFont>(&rec)) {
+      r.Begin(kCreateFontIndirect, kWmfLogFontBytes / 2);
+      WriteLogFont(w, c->font, LogFontForm::kWmf);
+      if (const auto old = slot_of.find(c->object); old != slot_of.end()) slots.Free(old->second);
+      slot_of[c->object] = slots.Take();
+    } else if (const auto* sel = std::get_if<record::Select>(&rec)) {
+      const auto found = slot_of.find(sel->object);
+      if (found == slot_of.end()) continue;
+      r.Begin(kSelectObject, 1);
+      w.U16(static_cast<unsigned>(found->second));
+    } else if (const auto* d = std::get_if<record::Delete>(&rec)) {
+      const auto found = slot_of.find(d->object);
+      if (found == slot_of.end()) continue;
+      r.Begin(kDeleteObject, 1);
+      w.U16(static_cast<unsigned>(found->second));
+      slots.Free(found->second);
+      slot_of.erase(found);
+    } else if (const auto* m = std::get_if<record::MoveTo>(&rec)) {
+      r.Begin(kMoveTo, 2);
+      w.S16(m->y);
+      w.S16(m->x);
+      x = m->x;
+      y = m->y;
+    } else if (const auto* t = std::get_if<record::TextOut>(&rec)) {
+      // The count is a 16-bit field; no recorded text comes near it.
+      const std::string text = t->bytes.substr(0, 0x7FFF);
+      const std::size_t padded = (text.size() + 1) / 2 * 2;
+      r.Begin(kTextOut, 1 + padded / 2 + 2);
+      w.U16(static_cast<unsigned>(text.size()));
+      w.Bytes(text);
+      w.Zeros(padded - text.size());
+      w.S16(y);
+      w.S16(x);
+    } else if (const auto* e = std::get_if<record::SetWindowExt>(&rec)) {
+      r.Begin(kSetWindowExt, 2);
+      w.S16(e->cy);
+      w.S16(e->cx);
+    }
+  }
+  r.Begin(kEof, 0);
+  const std::string records = r.Out().Take();
+
+  ByteWriter out;
+  // Placeable header.
+  const LogicalSize size = PictureLogicalSize(picture);
+  ByteWriter placeable;
+  placeable.U32(kPlaceableKey);
+  placeable.U16(0);  // handle
+  placeable.S16(0);
+  placeable.S16(0);
+  placeable.S16(size.cx);
+  placeable.S16(size.cy);
+  placeable.U16(static_cast<unsigned>(PictureUnitsPerInch(picture)));
+  placeable.U32(0);
+  unsigned checksum = 0;
+  const std::string& head = placeable.Bytes();
+  for (std::size_t i = 0; i + 1 < head.size(); i += 2)
+    checksum ^= static_cast<unsigned char>(head[i]) | static_cast<unsigned char>(head[i + 1]) << 8;
+  placeable.U16(checksum);
+  out.Bytes(placeable.Bytes());
+  // Metafile header.
+  constexpr unsigned kHeaderWords = 9;
+  out.U16(1);  // in memory
+  out.U16(kHeaderWords);
+  out.U16(0x0300);
+  out.U32(static_cast<std::uint32_t>(kHeaderWords + records.size() / 2));
+  out.U16(static_cast<unsigned>(slots.Most()));
+  out.U32(static_cast<std::uint32_t>(r.Largest()));
+  out.U16(0);
+  out.Bytes(records);
+  return out.Take();
+}
+
+}  // namespace lintok

@@ -1,0 +1,18 @@
+// The Windows Metafile form of a picture: a placeable header whose bounding
+// box is the picture's logical size and whose units per inch give it its
+// suggested size, the metafile header, then one record per recorded call.
+#pragma once
+
+#include <string>
+
+#include "metafile/metafile_picture.h"
+
+namespace lintok {
+
+// Stock objects have no record of their own in this format: selecting one
+// creates the object it stands for (a black pen one unit wide, a hollow
+// brush) and selects that. Texts are written at the current position too,
+// for programs that do not honour update-current-position alignment.
+std::string WmfBytes(const MetafilePicture& picture);
+
+}  // namespace lintok
