@@ -36,7 +36,7 @@ bool FileOutput::SetMetafilePicture(const MetafilePicture& picture) {
     svg_ = SvgText(picture, canvas_);
     Write(files_.svg, svg_);
   }
-  if (!files_.wmf.empty()) Write(files_.wmf, WmfBytes(picture));
+  if (!files_.wmf.empty()) Write(files_.wmf, WmfBytes(picture, canvas_));
   if (!files_.emf.empty()) Write(files_.emf, EmfBytes(picture, canvas_));
   return true;
 }

@@ -144,17 +144,11 @@ std::string EmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       w.U32(static_cast<std::uint32_t>(kFixed + string_bytes));
       for (char ch : t->bytes) w.U16(CharacterOf(*selected, ch));
       w.Zeros(string_bytes - count * 2);
-      // Whole units, the rounding carried on so that the line keeps its length.
-      double exact = 0;
-      long placed = 0;
-      for (std::size_t i = 0; i < count; ++i) {
-        exact += i < advances.size() ? advances[i] : 0.0;
-        const long next = std::lround(exact);
-        w.S32(next - placed);
-        placed = next;
+      for (long dx : WholeAdvances(advances, count)) {
+        w.S32(dx);
+        x += dx;
       }
       r.End(at);
-      x += placed;
     } else if (const auto* e = std::get_if<record::SetWindowExt>(&rec)) {
       const std::size_t at = r.Begin(kSetWindowExtEx);
       w.S32(e->cx);

@@ -2,6 +2,8 @@
 // the recording's logical units: where glyphs go and what they look like.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,22 @@ class TextMetrics {
     return {};
   }
 };
+
+// `count` advances in whole units, each rounding carried on into the next so
+// that the line keeps its length; advances missing from `advances` are zero.
+inline std::vector<long> WholeAdvances(const std::vector<double>& advances, std::size_t count) {
+  std::vector<long> whole;
+  whole.reserve(count);
+  double exact = 0;
+  long placed = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    exact += i < advances.size() ? advances[i] : 0.0;
+    const long next = std::lround(exact);
+    whole.push_back(next - placed);
+    placed = next;
+  }
+  return whole;
+}
 
 // Proportions of an ordinary text face, for writing a form without the fonts:
 // the em as high as the cell, the baseline at four fifths, glyphs 0.6 em wide.

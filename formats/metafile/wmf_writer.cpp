@@ -21,7 +21,7 @@ enum Function : unsigned {
   kCreatePenIndirect = 0x02FA,
   kCreateFontIndirect = 0x02FB,
   kCreateBrushIndirect = 0x02FC,
-  kTextOut = 0x0521,
+  kExtTextOut = 0x0A32,
 };
 
 constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
@@ -64,10 +64,12 @@ class Records {
 
 }  // namespace
 
-std::string WmfBytes(const MetafilePicture& picture) {
+std::string WmfBytes(const MetafilePicture& picture, const TextMetrics& metrics) {
   Records r;
   Slots slots;
   std::map<int, int> slot_of;  // recorded object -> slot
+  std::map<int, LogFont> fonts;
+  const LogFont* selected = nullptr;
   long x = 0, y = 0;
   for (const MetafileRecord& rec : picture.metafile.Records()) {
     ByteWriter& w = r.Out();
@@ -94,11 +96,13 @@ std::string WmfBytes(const MetafilePicture& picture) {
     } else if (const auto* c = std::get_if<record::CreateFont>(&rec)) {
       r.Begin(kCreateFontIndirect, kWmfLogFontBytes / 2);
       WriteLogFont(w, c->font, LogFontForm::kWmf);
+      fonts[c->object] = c->font;
       if (const auto old = slot_of.find(c->object); old != slot_of.end()) slots.Free(old->second);
       slot_of[c->object] = slots.Take();
     } else if (const auto* sel = std::get_if<record::Select>(&rec)) {
       const auto found = slot_of.find(sel->object);
       if (found == slot_of.end()) continue;
+      selected = &fonts[sel->object];
       r.Begin(kSelectObject, 1);
       w.U16(static_cast<unsigned>(found->second));
     } else if (const auto* d = std::get_if<record::Delete>(&rec)) {
@@ -118,12 +122,22 @@ std::string WmfBytes(const MetafilePicture& picture) {
       // The count is a 16-bit field; no recorded text comes near it.
       const std::string text = t->bytes.substr(0, 0x7FFF);
       const std::size_t padded = (text.size() + 1) / 2 * 2;
-      r.Begin(kTextOut, 1 + padded / 2 + 2);
-      w.U16(static_cast<unsigned>(text.size()));
-      w.Bytes(text);
-      w.Zeros(padded - text.size());
+      // Each glyph's advance goes with it: a player that lays the text out
+      // with its own rounded widths would otherwise squeeze the bars.
+      const std::vector<long> advances =
+          selected == nullptr ? std::vector<long>{}
+                              : WholeAdvances(metrics.Advances(*selected, text), text.size());
+      r.Begin(kExtTextOut, 4 + padded / 2 + advances.size());
       w.S16(y);
       w.S16(x);
+      w.U16(static_cast<unsigned>(text.size()));
+      w.U16(0);  // options: no rectangle
+      w.Bytes(text);
+      w.Zeros(padded - text.size());
+      for (long dx : advances) {
+        w.S16(dx);
+        x += dx;
+      }
     } else if (const auto* e = std::get_if<record::SetWindowExt>(&rec)) {
       r.Begin(kSetWindowExt, 2);
       w.S16(e->cy);

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "metafile/metafile_picture.h"
+#include "metafile/text_metrics.h"
 
 namespace lintok {
 
 // Stock objects have no record of their own in this format: selecting one
 // creates the object it stands for (a black pen one unit wide, a hollow
 // brush) and selects that. Texts are written at the current position too,
-// for programs that do not honour update-current-position alignment.
-std::string WmfBytes(const MetafilePicture& picture);
+// for programs that do not honour update-current-position alignment, with
+// the advance of every character taken from `metrics`.
+std::string WmfBytes(const MetafilePicture& picture, const TextMetrics& metrics);
 
 }  // namespace lintok

@@ -59,7 +59,7 @@ bool QtCopyClipboard::SetMetafilePicture(const MetafilePicture& picture) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) return false;
   auto* content = new QMimeData;
-  content->setData(QStringLiteral("image/x-wmf"), Bytes(WmfBytes(picture)));
+  content->setData(QStringLiteral("image/x-wmf"), Bytes(WmfBytes(picture, canvas_)));
   content->setData(QStringLiteral("image/x-emf"), Bytes(EmfBytes(picture, canvas_)));
   content->setData(QStringLiteral("image/svg+xml"), Bytes(SvgText(picture, canvas_)));
   clipboard->setMimeData(content, mode_);

@@ -95,9 +95,9 @@ class DefaultPrinterTest(OutputTest):
         # 600 dpi is drawn at 300.
         self.assertEqual(wmf.fonts(), metafile_fonts(face, points, 300))
         self.assertEqual(wmf.names(), ["SETWINDOWEXT", *INNER_RECORDS,
-                                       "CREATEFONTINDIRECT", "SELECTOBJECT", "MOVETO", "TEXTOUT",
+                                       "CREATEFONTINDIRECT", "SELECTOBJECT", "MOVETO", "EXTTEXTOUT",
                                        "DELETEOBJECT", "CREATEFONTINDIRECT", "SELECTOBJECT",
-                                       "MOVETO", "TEXTOUT", "DELETEOBJECT", "EOF"])
+                                       "MOVETO", "EXTTEXTOUT", "DELETEOBJECT", "EOF"])
         bars, line = wmf.texts()
         self.assertEqual(bars, b.encode("code39", "CODE 3 OF 9"))
         self.assertIn(b"CODE 3 OF 9", line)

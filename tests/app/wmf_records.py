@@ -6,7 +6,7 @@ import struct
 NAMES = {
     0x0000: "EOF", 0x012D: "SELECTOBJECT", 0x012E: "SETTEXTALIGN", 0x01F0: "DELETEOBJECT",
     0x020C: "SETWINDOWEXT", 0x0214: "MOVETO", 0x02FA: "CREATEPENINDIRECT",
-    0x02FB: "CREATEFONTINDIRECT", 0x02FC: "CREATEBRUSHINDIRECT", 0x0521: "TEXTOUT",
+    0x02FB: "CREATEFONTINDIRECT", 0x02FC: "CREATEBRUSHINDIRECT", 0x0A32: "EXTTEXTOUT",
 }
 
 
@@ -44,7 +44,7 @@ class Wmf:
     def texts(self):
         out = []
         for name, p in self.records:
-            if name == "TEXTOUT":
-                count = struct.unpack_from("<H", p, 0)[0]
-                out.append(p[2:2 + count])
+            if name == "EXTTEXTOUT":  # y, x, count, options (no rectangle), text
+                count = struct.unpack_from("<H", p, 4)[0]
+                out.append(p[8:8 + count])
         return out

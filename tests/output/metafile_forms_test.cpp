@@ -73,9 +73,10 @@ TEST(LogFont, FaceHoldsThirtyOneBytesAndEndsAtAZero) {
   EXPECT_EQ(f.out_precision, 4);
 }
 
-TEST(WmfForm, RecordsInOrderWithFacesHeightsAndTexts) {
+TEST(WmfForm, RecordsInOrderWithFacesHeightsTextsAndAdvances) {
   const std::string bars = std::string("*CODE\xad 39*", 10);  // bytes above 127 stay
-  const std::optional<testing::Wmf> wmf = testing::ReadWmf(WmfBytes(Picture(bars, "CODE 39")));
+  const std::optional<testing::Wmf> wmf =
+      testing::ReadWmf(WmfBytes(Picture(bars, "CODE 39"), NominalTextMetrics()));
   ASSERT_TRUE(wmf);
   EXPECT_TRUE(wmf->checksum_ok);
   EXPECT_EQ(wmf->left, 0);
@@ -96,8 +97,8 @@ TEST(WmfForm, RecordsInOrderWithFacesHeightsAndTexts) {
   EXPECT_EQ(functions,
             (Lines{"SETWINDOWEXT", "SETTEXTALIGN", "CREATEPENINDIRECT", "SELECTOBJECT",
                    "CREATEBRUSHINDIRECT", "SELECTOBJECT", "CREATEFONTINDIRECT", "SELECTOBJECT",
-                   "MOVETO", "TEXTOUT", "DELETEOBJECT", "CREATEFONTINDIRECT", "SELECTOBJECT",
-                   "MOVETO", "TEXTOUT", "DELETEOBJECT", "EOF"}));
+                   "MOVETO", "EXTTEXTOUT", "DELETEOBJECT", "CREATEFONTINDIRECT", "SELECTOBJECT",
+                   "MOVETO", "EXTTEXTOUT", "DELETEOBJECT", "EOF"}));
   const auto& r = wmf->records;
   EXPECT_EQ(r[0].Word(0), 222);  // y first
   EXPECT_EQ(r[0].Word(1), 603);
@@ -109,7 +110,10 @@ TEST(WmfForm, RecordsInOrderWithFacesHeightsAndTexts) {
   EXPECT_EQ(static_cast<unsigned char>(r[6].parameters[14]), 4);  // TrueType precision
   EXPECT_EQ(static_cast<unsigned char>(r[6].parameters[13]), 2);  // symbol character set
   EXPECT_EQ(r[7].Word(0), 2);                                     // the font's slot
+  EXPECT_EQ(r[9].Word(0), 1);                                     // y, then x: the current position
+  EXPECT_EQ(r[9].Word(1), 1);
   EXPECT_EQ(testing::TextOf(r[9]), bars);
+  EXPECT_EQ(testing::AdvancesOf(r[9]), std::vector<int>(bars.size(), 90));  // 0.6 x 150
   EXPECT_EQ(r[10].Word(0), 2);
   EXPECT_EQ(testing::FontFace(r[11]), "Arial");
   EXPECT_EQ(r[11].Word(0), 67);
@@ -118,11 +122,15 @@ TEST(WmfForm, RecordsInOrderWithFacesHeightsAndTexts) {
   EXPECT_EQ(r[13].Word(0), 152);
   EXPECT_EQ(r[13].Word(1), 0);
   EXPECT_EQ(testing::TextOf(r[14]), "CODE 39");
+  // 40.2 units each, rounded with the remainder carried: the line keeps its
+  // length of 281.4 units.
+  EXPECT_EQ(testing::AdvancesOf(r[14]), (std::vector<int>{40, 40, 41, 40, 40, 40, 40}));
 }
 
 TEST(WmfForm, OddTextsArePaddedAndAnEmptyPictureIsStillValid) {
   for (const MetafilePicture& picture : {Picture("*1*", "1"), MetafilePicture{}}) {
-    const std::optional<testing::Wmf> wmf = testing::ReadWmf(WmfBytes(picture));
+    const std::optional<testing::Wmf> wmf =
+        testing::ReadWmf(WmfBytes(picture, NominalTextMetrics()));
     ASSERT_TRUE(wmf);
     EXPECT_TRUE(wmf->checksum_ok);
     EXPECT_GE(wmf->inch, 1);

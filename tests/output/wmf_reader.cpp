@@ -71,8 +71,8 @@ std::string FunctionName(std::uint16_t function) {
       return "CREATEFONTINDIRECT";
     case 0x02FC:
       return "CREATEBRUSHINDIRECT";
-    case 0x0521:
-      return "TEXTOUT";
+    case 0x0A32:
+      return "EXTTEXTOUT";
     default:
       return "?" + std::to_string(function);
   }
@@ -84,10 +84,31 @@ std::string FontFace(const WmfRecord& record) {
   return face.substr(0, face.find('\0'));
 }
 
+namespace {
+
+// Where an EXTTEXTOUT record's string starts: after y, x, the count, the
+// options and, when the options ask for one, a rectangle.
+std::size_t TextStart(const WmfRecord& record) {
+  constexpr int kOpaque = 0x0002, kClipped = 0x0004;
+  return (record.Word(3) & (kOpaque | kClipped)) != 0 ? 16 : 8;
+}
+
+}  // namespace
+
 std::string TextOf(const WmfRecord& record) {
-  if (record.parameters.size() < 2) return {};
-  const std::size_t length = U16(record.parameters, 0);
-  return record.parameters.substr(2, length);
+  if (record.parameters.size() < 8) return {};
+  const std::size_t count = U16(record.parameters, 4);
+  return record.parameters.substr(TextStart(record), count);
+}
+
+std::vector<int> AdvancesOf(const WmfRecord& record) {
+  if (record.parameters.size() < 8) return {};
+  const std::size_t count = U16(record.parameters, 4);
+  const std::size_t dx = TextStart(record) + (count + 1) / 2 * 2;
+  std::vector<int> advances;
+  for (std::size_t i = 0; i < count && dx + 2 * i + 2 <= record.parameters.size(); ++i)
+    advances.push_back(S16(record.parameters, dx + 2 * i));
+  return advances;
 }
 
 }  // namespace lintok::testing

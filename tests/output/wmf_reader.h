@@ -30,12 +30,14 @@ struct Wmf {
 // Nothing when the bytes do not hold together.
 std::optional<Wmf> ReadWmf(const std::string& bytes);
 
-// Readable names of the records this system writes, e.g. "TEXTOUT".
+// Readable names of the records this system writes, e.g. "EXTTEXTOUT".
 std::string FunctionName(std::uint16_t function);
 
 // The face of a CREATEFONTINDIRECT record and its height.
 std::string FontFace(const WmfRecord& record);
-// The text of a TEXTOUT record.
+// The text of an EXTTEXTOUT record, and the advance that goes with each of
+// its characters (none when the record carries none).
 std::string TextOf(const WmfRecord& record);
+std::vector<int> AdvancesOf(const WmfRecord& record);
 
 }  // namespace lintok::testing

@@ -28,12 +28,9 @@ CASES = [
      "]C1"),
 ]
 RESOLUTIONS = {"emf": [300, 600], "wmf": [200, 250, 300, 450]}
-# A WMF text record carries no advances: Wine places an EAN-14's Code 128
-# glyphs closer together than their advances at every resolution tried (200
-# to 1200 dpi), so the symbol does not read, while the EMF (which carries
-# them) does. Reported, not yet required; the WMF text records need their
-# advances (an ExtTextOut record with a dx array) for this.
-WMF_NOT_YET_READ = {"ean14"}
+# Every form must read at a printer's resolutions; below them a module of the
+# EAN and Code 128 fonts is under two pixels, where a reader may miss.
+PRINTER_DPI = 300
 
 
 def windows_path(path):
@@ -140,11 +137,8 @@ def main():
                 failures.append(f"{name} {form} {dpi} dpi: {groups} ink groups under the bars, "
                                 f"not 13 digits and 6 guard bars")
     for (name, form), dpis in read_at.items():
-        wanted = len(RESOLUTIONS[form]) if form == "emf" else 1
-        if len(dpis) < wanted:
-            if form == "wmf" and name in WMF_NOT_YET_READ:
-                print(f"known: {name} {form} reads at none of {RESOLUTIONS[form]} dpi")
-                continue
+        wanted = [dpi for dpi in RESOLUTIONS[form] if dpi >= PRINTER_DPI]
+        if not set(wanted) <= set(dpis):
             failures.append(f"{name} {form}: read at {dpis} of {RESOLUTIONS[form]} dpi")
     for failure in failures:
         print("FAIL:", failure)
