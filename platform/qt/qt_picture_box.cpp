@@ -14,11 +14,11 @@ QtPictureBox::QtPictureBox(QWidget* parent) : QFrame(parent) {
 }
 
 const QtPictureBox::Font& QtPictureBox::CurrentFont() const {
-  auto key = std::make_pair(font_name_, font_size_);
+  auto key = std::make_pair(state_.FontName(), state_.FontSize());
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
-    const double pixels = font_size_ * logicalDpiY() / 72.0;
-    QRawFont raw = RawFontOf(QString::fromStdString(font_name_), pixels);
+    const double pixels = state_.FontSize() * logicalDpiY() / 72.0;
+    QRawFont raw = RawFontOf(QString::fromStdString(state_.FontName()), pixels);
     PairKerning kerning(raw);
     found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning)}).first;
   }
@@ -32,7 +32,7 @@ GlyphLine QtPictureBox::Line(std::string_view text) const {
 
 void QtPictureBox::Cls() {
   printed_.clear();
-  current_x_ = current_y_ = 0;
+  state_.Cleared();
   update();
 }
 
@@ -46,10 +46,9 @@ double QtPictureBox::TextHeight(std::string_view /*text*/) const {
 
 void QtPictureBox::Print(std::string_view text) {
   GlyphLine line = Line(text);
-  const QPointF at(current_x_ * logicalDpiX() / kTwipsPerInch,
-                   current_y_ * logicalDpiY() / kTwipsPerInch);
-  current_x_ = 0;
-  current_y_ += PixelsToTwips(line.Height(), logicalDpiY());
+  const QPointF at(state_.CurrentX() * logicalDpiX() / kTwipsPerInch,
+                   state_.CurrentY() * logicalDpiY() / kTwipsPerInch);
+  state_.LinePrinted(PixelsToTwips(line.Height(), logicalDpiY()));
   printed_.push_back({std::move(line), at});
   update();
 }

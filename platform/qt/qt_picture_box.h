@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/controls/picture_box.h"
+#include "core/controls/print_state.h"
 #include "qt/glyph_line.h"
 
 namespace lintok {
@@ -19,16 +20,16 @@ class QtPictureBox final : public QFrame, public PictureBox {
   explicit QtPictureBox(QWidget* parent = nullptr);
 
   void Cls() override;
-  std::string FontName() const override { return font_name_; }
-  void SetFontName(std::string_view family) override { font_name_.assign(family); }
-  double FontSize() const override { return font_size_; }
-  void SetFontSize(double points) override { font_size_ = points; }
+  std::string FontName() const override { return state_.FontName(); }
+  void SetFontName(std::string_view family) override { state_.SetFontName(family); }
+  double FontSize() const override { return state_.FontSize(); }
+  void SetFontSize(double points) override { state_.SetFontSize(points); }
   double TextWidth(std::string_view text) const override;
   double TextHeight(std::string_view text) const override;
-  double CurrentX() const override { return current_x_; }
-  void SetCurrentX(double x) override { current_x_ = x; }
-  double CurrentY() const override { return current_y_; }
-  void SetCurrentY(double y) override { current_y_ = y; }
+  double CurrentX() const override { return state_.CurrentX(); }
+  void SetCurrentX(double x) override { state_.SetCurrentX(x); }
+  double CurrentY() const override { return state_.CurrentY(); }
+  void SetCurrentY(double y) override { state_.SetCurrentY(y); }
   void Print(std::string_view text) override;
   double ScaleWidth() const override;
   double ScaleHeight() const override;
@@ -51,10 +52,7 @@ class QtPictureBox final : public QFrame, public PictureBox {
   const Font& CurrentFont() const;
   GlyphLine Line(std::string_view text) const;
 
-  std::string font_name_ = "Arial";
-  double font_size_ = 8;
-  double current_x_ = 0;
-  double current_y_ = 0;
+  PrintState state_;
   std::vector<Printed> printed_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
   long paints_ = 0;

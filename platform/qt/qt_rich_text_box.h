@@ -7,8 +7,8 @@
 
 #include <QTextEdit>
 #include <string>
-#include <vector>
 
+#include "core/controls/formatted_text.h"
 #include "core/controls/rich_text_box.h"
 
 namespace lintok {
@@ -21,7 +21,7 @@ class QtRichTextBox final : public QTextEdit, public RichTextBox {
   void SetSelFontSize(double points) override;
   void SetFont(std::string_view family, double points) override;
   void SetText(std::string_view text) override;
-  std::string Text() const override { return text_; }
+  std::string Text() const override { return contents_.Text(); }
   void Refresh() override;
   void SetSelStart(int position) override;
   void SetSelLength(int length) override;
@@ -29,31 +29,21 @@ class QtRichTextBox final : public QTextEdit, public RichTextBox {
   std::string TextRTF() const override;
   void SetTextRTF(std::string_view rtf) override;
 
-  int SelStart() const { return start_; }
-  int SelLength() const { return length_; }
+  int SelStart() const { return contents_.SelStart(); }
+  int SelLength() const { return contents_.SelLength(); }
   // Family and size of the character at `index`; the typing font past the end.
-  std::string FontNameAt(int index) const { return FormatAt(index).family; }
-  double FontSizeAt(int index) const { return FormatAt(index).points; }
+  std::string FontNameAt(int index) const { return contents_.FormatAt(index).family; }
+  double FontSizeAt(int index) const { return contents_.FormatAt(index).points; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  struct Format {
-    std::string family;
-    double points = 0;
-    bool operator==(const Format&) const = default;
-  };
-  const Format& FormatAt(int index) const;
   std::string Document(int from, int count) const;
   // Shows the bytes in the text edit, when it is seen.
   void Show();
 
-  std::string text_;
-  std::vector<Format> formats_;  // one per byte
-  Format typing_{"QX39MD36", 36};
-  int start_ = 0;
-  int length_ = 0;
+  FormattedText contents_;
 };
 
 }  // namespace lintok

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <algorithm>
 
 #include "core/controls/keys.h"
 #include "qt/byte_text.h"
@@ -37,69 +36,48 @@ QtTextBox::QtTextBox(QWidget* parent) : QLineEdit(parent) {
   setAcceptDrops(false);
   setDragEnabled(false);
   setContextMenuPolicy(Qt::DefaultContextMenu);
+  // The line edit places the caret and the selection for the mouse (and
+  // selects all on a Tab into it); the editing takes them over.
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this] { TakeSelection(); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] { TakeSelection(); });
 }
 
-int QtTextBox::Clamp(int position) const {
-  return std::clamp(position, 0, static_cast<int>(bytes_.size()));
+void QtTextBox::TakeSelection() {
+  if (showing_) return;
+  const int caret = cursorPosition();
+  int anchor = caret;
+  if (hasSelectedText()) anchor = caret == selectionStart() ? selectionEnd() : selectionStart();
+  editing_.Select(anchor, caret);
 }
 
-int QtTextBox::Anchor() const {
-  if (!hasSelectedText()) return cursorPosition();
-  return cursorPosition() == selectionStart() ? selectionEnd() : selectionStart();
-}
-
-int QtTextBox::SelStart() const { return std::min(Anchor(), Caret()); }
-
-int QtTextBox::SelLength() const { return std::abs(Anchor() - Caret()); }
-
-void QtTextBox::Select(int anchor, int caret) {
-  anchor = Clamp(anchor);
-  caret = Clamp(caret);
+void QtTextBox::Show() {
+  showing_ = true;
+  const QString shown = DisplayText(editing_.Text());
+  if (shown != QLineEdit::text()) QLineEdit::setText(shown);
+  const int anchor = editing_.Anchor();
+  const int caret = editing_.Caret();
   if (anchor == caret) {
     deselect();
     setCursorPosition(caret);
   } else {
     setSelection(anchor, caret - anchor);
   }
-}
-
-void QtTextBox::Show(int anchor, int caret) {
-  const QString shown = DisplayText(bytes_);
-  if (shown != QLineEdit::text()) QLineEdit::setText(shown);
-  Select(anchor, caret);
+  showing_ = false;
 }
 
 void QtTextBox::SetText(std::string_view text) {
-  if (text == bytes_) return;
-  bytes_.assign(text);
-  Show(0, 0);
-  RaiseChange();
+  editing_.SetText(events_, text);
+  Show();
 }
 
-void QtTextBox::SetSelStart(int position) { Select(position, position); }
+void QtTextBox::SetSelStart(int position) {
+  editing_.SetSelStart(position);
+  Show();
+}
 
 void QtTextBox::SetSelLength(int length) {
-  const int start = SelStart();
-  Select(start, start + std::max(length, 0));
-}
-
-void QtTextBox::RaiseChange() {
-  if (events_ != nullptr) events_->Change();
-}
-
-void QtTextBox::ReplaceSelection(std::string_view text) {
-  const int start = SelStart();
-  const int length = SelLength();
-  std::string replaced = bytes_;
-  replaced.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text);
-  const int caret = start + static_cast<int>(text.size());
-  if (replaced == bytes_) {
-    Select(caret, caret);
-    return;
-  }
-  bytes_ = std::move(replaced);
-  Show(caret, caret);
-  RaiseChange();
+  editing_.SetSelLength(length);
+  Show();
 }
 
 bool QtTextBox::event(QEvent* event) {
@@ -118,83 +96,14 @@ bool QtTextBox::event(QEvent* event) {
 }
 
 void QtTextBox::keyPressEvent(QKeyEvent* event) {
-  const int shift = ShiftState(event->modifiers());
-  int key_code = VirtualKeyCode(*event);
-  if (events_ != nullptr) events_->KeyDown(key_code, shift);
-  if (shift & kAltMask) {
-    event->ignore();  // left to the menus
-    return;
+  const bool handled = editing_.Key(events_, VirtualKeyCode(*event), ShiftState(event->modifiers()),
+                                    TypedCharacter(*event));
+  Show();
+  if (handled) {
+    event->accept();
+  } else {
+    event->ignore();  // held with Alt: left to the menus
   }
-  if (key_code != 0) OwnKey(key_code, shift);
-  int character = TypedCharacter(*event);
-  if (character != 0) {
-    if (events_ != nullptr) events_->KeyPress(character);
-    if (character != 0) OwnCharacter(character);
-  }
-  event->accept();
-}
-
-void QtTextBox::OwnKey(int key_code, int shift) {
-  const bool extend = (shift & kShiftMask) != 0;
-  const int length = static_cast<int>(bytes_.size());
-  int anchor = Anchor();
-  int caret = Caret();
-  const bool selected = anchor != caret;
-  switch (key_code) {
-    case vk::kLeft:
-    case vk::kUp:
-      if (!extend && selected) {
-        anchor = caret = std::min(anchor, caret);
-      } else {
-        caret = std::max(caret - 1, 0);
-        if (!extend) anchor = caret;
-      }
-      break;
-    case vk::kRight:
-    case vk::kDown:
-      if (!extend && selected) {
-        anchor = caret = std::max(anchor, caret);
-      } else {
-        caret = std::min(caret + 1, length);
-        if (!extend) anchor = caret;
-      }
-      break;
-    case vk::kHome:
-      caret = 0;
-      if (!extend) anchor = caret;
-      break;
-    case vk::kEnd:
-      caret = length;
-      if (!extend) anchor = caret;
-      break;
-    case vk::kDelete:
-      if (!selected) {
-        if (caret >= length) return;
-        Select(caret, caret + 1);
-      }
-      ReplaceSelection({});
-      return;
-    default:
-      return;
-  }
-  Select(anchor, caret);
-}
-
-void QtTextBox::OwnCharacter(int ascii) {
-  if (ascii == vk::kBack) {
-    if (SelLength() == 0) {
-      const int caret = Caret();
-      if (caret == 0) return;
-      Select(caret - 1, caret);
-    }
-    ReplaceSelection({});
-    return;
-  }
-  if (ascii < 32 || ascii > 255) return;
-  const int new_length = static_cast<int>(bytes_.size()) - SelLength() + 1;
-  if (max_length_ > 0 && new_length > max_length_) return;
-  const char byte = static_cast<char>(static_cast<unsigned char>(ascii));
-  ReplaceSelection(std::string_view(&byte, 1));
 }
 
 void QtTextBox::Paste(const QString& text) {
@@ -203,11 +112,8 @@ void QtTextBox::Paste(const QString& text) {
   if (line_end >= 0) line.truncate(line_end);
   std::string bytes = BytesOfDisplay(line);
   std::erase(bytes, '\0');
-  if (max_length_ > 0) {
-    const int room = std::max(max_length_ - (static_cast<int>(bytes_.size()) - SelLength()), 0);
-    if (static_cast<int>(bytes.size()) > room) bytes.resize(static_cast<std::size_t>(room));
-  }
-  ReplaceSelection(bytes);
+  editing_.Paste(events_, bytes);
+  Show();
 }
 
 void QtTextBox::RaiseMouse(bool down, const QMouseEvent& event) {
@@ -228,6 +134,7 @@ void QtTextBox::mousePressEvent(QMouseEvent* event) {
   // display, would paste: that stays out).
   if (event->button() != Qt::MiddleButton) QLineEdit::mousePressEvent(event);
   RaiseMouse(true, *event);
+  Show();
 }
 
 void QtTextBox::mouseMoveEvent(QMouseEvent* event) {
@@ -237,6 +144,7 @@ void QtTextBox::mouseMoveEvent(QMouseEvent* event) {
 void QtTextBox::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) QLineEdit::mouseReleaseEvent(event);
   RaiseMouse(false, *event);
+  Show();
 }
 
 void QtTextBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -258,13 +166,14 @@ void QtTextBox::contextMenuEvent(QContextMenuEvent* event) {
   copy->setEnabled(selected);
   erase->setEnabled(selected);
   paste->setEnabled(!clipboard_text.isEmpty());
-  select_all->setEnabled(!bytes_.empty());
+  select_all->setEnabled(!editing_.Text().empty());
   QAction* chosen = menu.exec(event->globalPos());
   if (chosen == nullptr) return;
   if (chosen == cut || chosen == copy) QGuiApplication::clipboard()->setText(selectedText());
-  if (chosen == cut || chosen == erase) ReplaceSelection({});
+  if (chosen == cut || chosen == erase) editing_.ReplaceSelection(events_, {});
   if (chosen == paste) Paste(QGuiApplication::clipboard()->text());
-  if (chosen == select_all) Select(0, static_cast<int>(bytes_.size()));
+  if (chosen == select_all) editing_.Select(0, static_cast<int>(editing_.Text().size()));
+  Show();
 }
 
 void QtTextBox::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }

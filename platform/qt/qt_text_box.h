@@ -1,14 +1,16 @@
-// The single-line text box over a QLineEdit. The box keeps its text as bytes
-// and does its own editing, so that the workbench's key handlers see a key
-// go down before the character it types, can discard or replace either, and
-// are told of every change; the line edit shows the bytes one character each
-// and keeps the caret and the selection.
+// The single-line text box over a QLineEdit. The box edits its bytes with
+// the editing of controls/text_editing.h, so that the workbench's key
+// handlers see a key go down before the character it types, can discard or
+// replace either, and are told of every change; the line edit shows the bytes
+// one character each, with the caret and the selection, and places them for
+// the mouse.
 #pragma once
 
 #include <QLineEdit>
 #include <string>
 
 #include "core/controls/text_box.h"
+#include "core/controls/text_editing.h"
 
 namespace lintok {
 
@@ -17,14 +19,14 @@ class QtTextBox final : public QLineEdit, public TextBox {
   explicit QtTextBox(QWidget* parent = nullptr);
 
   void SetEvents(TextBoxEvents* events) override { events_ = events; }
-  std::string Text() const override { return bytes_; }
+  std::string Text() const override { return editing_.Text(); }
   void SetText(std::string_view text) override;
-  int SelStart() const override;
+  int SelStart() const override { return editing_.SelStart(); }
   void SetSelStart(int position) override;
-  int SelLength() const override;
+  int SelLength() const override { return editing_.SelLength(); }
   void SetSelLength(int length) override;
-  int MaxLength() const override { return max_length_; }
-  void SetMaxLength(int length) override { max_length_ = length < 0 ? 0 : length; }
+  int MaxLength() const override { return editing_.MaxLength(); }
+  void SetMaxLength(int length) override { editing_.SetMaxLength(length); }
   bool HasFocus() const override { return hasFocus(); }
   void SetFocus() override { setFocus(Qt::OtherFocusReason); }
   int HelpContextID() const override { return help_topic_; }
@@ -47,22 +49,15 @@ class QtTextBox final : public QLineEdit, public TextBox {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  int Caret() const { return cursorPosition(); }
-  int Anchor() const;
-  int Clamp(int position) const;
-  // Shows the bytes and puts the selection from `anchor` to `caret`.
-  void Show(int anchor, int caret);
-  void Select(int anchor, int caret);
-  void OwnKey(int key_code, int shift);
-  void OwnCharacter(int ascii);
-  // Replaces the selection by `text`, puts the caret after it and reports a change.
-  void ReplaceSelection(std::string_view text);
-  void RaiseChange();
+  // Shows the bytes, the caret and the selection of the editing.
+  void Show();
+  // Takes the caret and the selection the line edit has placed by itself.
+  void TakeSelection();
   void RaiseMouse(bool down, const QMouseEvent& event);
 
   TextBoxEvents* events_ = nullptr;
-  std::string bytes_;
-  int max_length_ = 0;
+  TextEditing editing_;
+  bool showing_ = false;
   int help_topic_ = 0;
 };
 

@@ -232,6 +232,10 @@ void Workbench::Run(std::string_view script) {
         const char typed = c == '_' ? ' ' : c;
         BcText.Key(KeyCodeOf(typed), shift, static_cast<unsigned char>(typed));
       }
+    } else if (verb == "paste") {
+      std::string pasted(arg);
+      std::replace(pasted.begin(), pasted.end(), '_', ' ');
+      BcText.Paste(pasted);
     } else if (verb == "bs") {
       BcText.Key(vk::kBack, shift, vk::kBack);
     } else if (verb == "del") {

@@ -91,6 +91,7 @@ class Workbench {
 
   // Runs a script of user actions, separated by spaces:
   //   t:TEXT       types each character of TEXT ("_" types a space)
+  //   paste:TEXT   puts TEXT in by the box's own means ("_" for a space)
   //   bs del kpdel left right home end up down ins kp0   keys (kpdel and
   //                kp0 type "." and "0" too); "S-" holds Shift, "C-" Ctrl,
   //                "A-" Alt

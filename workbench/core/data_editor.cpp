@@ -153,6 +153,15 @@ void frmLintok::BcText_Change() {
     c_.BcText.SetText("0");  // its own change redraws
     return;
   }
+  // Text the box put in by its own means (a paste) behind a SHIFT entry that
+  // waits: the caret has left the SHIFT entry, and the first character put in
+  // is the one it shifts. The subset and the shift are then those at the caret.
+  const bool unpinned =
+      ShiftPending() && (c_.BcText.SelStart() != ShiftPos || c_.BcText.SelLength() != 0);
+  if (unpinned) {
+    s_.ShiftFromA = false;
+    s_.ShiftFromB = false;
+  }
   if (IsCode128()) s_.DataCount = static_cast<int>(text.size());
   BCDisplay();
   if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && !text.empty()) {
@@ -162,6 +171,8 @@ void frmLintok::BcText_Change() {
       const int letter = static_cast<unsigned char>(bars[0]) - 96;
       if (letter >= 'A' && letter <= 'C') s_.SubsetLetter.assign(1, static_cast<char>(letter));
     }
+    RunSetCode(0);
+  } else if (unpinned) {
     RunSetCode(0);
   }
 }

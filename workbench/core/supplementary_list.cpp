@@ -137,6 +137,10 @@ void frmLintok::cmboExData_Click() {
         ShowMessage(2);
         place_caret = false;
       } else {
+        // The entry is the character a SHIFT waits for: the shift is given
+        // before the text changes, so that the change finds none waiting.
+        const bool shifted = pending_other;
+        pending_other = false;
         inserted = InsertCodeEntry(p, n, entry);
         if (n == 131) {
           (in_a ? s_.ShiftFromA : s_.ShiftFromB) = true;
@@ -147,10 +151,7 @@ void frmLintok::cmboExData_Click() {
         } else if (command) {
           SwitchList(in_a ? 2 : 1);
         }
-        if (pending_other) {
-          pending_other = false;
-          SwitchList(in_a ? 2 : 1);
-        }
+        if (shifted) SwitchList(in_a ? 2 : 1);
       }
     } else if (s_.SubsetNo == 3) {
       if (!(ShiftPending() && n > 128)) {

@@ -200,6 +200,24 @@ TEST(QtTextBox, PasteTakesTheFirstLineAsBytesUpToTheLimit) {
   EXPECT_EQ(log.changes, 2);
 }
 
+// The line edit places the caret and the selection by itself for the mouse
+// (and selects all on a Tab into it); the box edits from what it placed,
+// anchor included.
+TEST(QtTextBox, EditsFromTheSelectionTheLineEditPlaced) {
+  QtTextBox box;
+  box.SetText("ab cd");
+  box.setSelection(5, -2);  // dragged from the end back to 3
+  EXPECT_EQ(box.SelStart(), 3);
+  EXPECT_EQ(box.SelLength(), 2);
+  SendKey(box, Qt::Key_Left, Qt::ShiftModifier, {});
+  SendKey(box, Qt::Key_X, {}, QStringLiteral("x"));
+  EXPECT_EQ(box.Text(), "abx");
+  EXPECT_EQ(box.SelStart(), 3);
+  box.setCursorPosition(1);
+  SendKey(box, Qt::Key_Y, {}, QStringLiteral("y"));
+  EXPECT_EQ(box.Text(), "aybx");
+}
+
 TEST(QtTextBox, MiddleButtonDoesNotPaste) {
   if (!QApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no selection to paste";
   QApplication::clipboard()->setText(QStringLiteral("pasted"), QClipboard::Selection);

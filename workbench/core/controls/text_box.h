@@ -22,6 +22,7 @@
 //   selects from SelStart on, clamped to the end of the text.
 // - A mouse press places the caret and raises MouseDown; a drag extends the
 //   selection from the anchor; the release raises MouseUp.
+// The editing rules above are controls/text_editing.h, which each box holds.
 #pragma once
 
 #include <string>

@@ -11,14 +11,14 @@ MemoryPictureBox::MemoryPictureBox(double width, double height)
 
 void MemoryPictureBox::Cls() {
   drawing_.clear();
-  x_ = y_ = 0;
+  state_.Cleared();
   ++clearings_;
 }
 
 void MemoryPictureBox::Print(std::string_view text) {
-  drawing_.push_back({font_, size_, x_, y_, std::string(text)});
-  y_ += TextHeight(text);
-  x_ = 0;
+  drawing_.push_back({state_.FontName(), state_.FontSize(), state_.CurrentX(), state_.CurrentY(),
+                      std::string(text)});
+  state_.LinePrinted(TextHeight(text));
 }
 
 }  // namespace lintok

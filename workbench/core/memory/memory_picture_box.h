@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/controls/picture_box.h"
+#include "core/controls/print_state.h"
 
 namespace lintok {
 
@@ -27,16 +28,18 @@ class MemoryPictureBox final : public PictureBox {
   MemoryPictureBox(double width = 6135, double height = 1575);
 
   void Cls() override;
-  std::string FontName() const override { return font_; }
-  void SetFontName(std::string_view family) override { font_.assign(family); }
-  double FontSize() const override { return size_; }
-  void SetFontSize(double points) override { size_ = points; }
-  double TextWidth(std::string_view text) const override { return measure_(font_, size_, text); }
-  double TextHeight(std::string_view) const override { return size_ * 20; }
-  double CurrentX() const override { return x_; }
-  void SetCurrentX(double x) override { x_ = x; }
-  double CurrentY() const override { return y_; }
-  void SetCurrentY(double y) override { y_ = y; }
+  std::string FontName() const override { return state_.FontName(); }
+  void SetFontName(std::string_view family) override { state_.SetFontName(family); }
+  double FontSize() const override { return state_.FontSize(); }
+  void SetFontSize(double points) override { state_.SetFontSize(points); }
+  double TextWidth(std::string_view text) const override {
+    return measure_(state_.FontName(), state_.FontSize(), text);
+  }
+  double TextHeight(std::string_view) const override { return state_.FontSize() * 20; }
+  double CurrentX() const override { return state_.CurrentX(); }
+  void SetCurrentX(double x) override { state_.SetCurrentX(x); }
+  double CurrentY() const override { return state_.CurrentY(); }
+  void SetCurrentY(double y) override { state_.SetCurrentY(y); }
   void Print(std::string_view text) override;
   double ScaleWidth() const override { return width_; }
   double ScaleHeight() const override { return height_; }
@@ -49,10 +52,7 @@ class MemoryPictureBox final : public PictureBox {
   double width_;
   double height_;
   Measure measure_;
-  std::string font_;
-  double size_ = 8;
-  double x_ = 0;
-  double y_ = 0;
+  PrintState state_;
   std::vector<Printed> drawing_;
   int clearings_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace lintok {
 namespace {
@@ -31,43 +32,6 @@ int HexValue(char c) {
 
 }  // namespace
 
-void MemoryRichTextBox::SetSelFontName(std::string_view family) {
-  typing_.family.assign(family);
-  for (int i = start_; i < start_ + length_; ++i)
-    formats_[static_cast<std::size_t>(i)].family = typing_.family;
-}
-
-void MemoryRichTextBox::SetSelFontSize(double points) {
-  typing_.points = points;
-  for (int i = start_; i < start_ + length_; ++i)
-    formats_[static_cast<std::size_t>(i)].points = points;
-}
-
-void MemoryRichTextBox::SetFont(std::string_view family, double points) {
-  typing_ = {std::string(family), points};
-  std::fill(formats_.begin(), formats_.end(), typing_);
-}
-
-void MemoryRichTextBox::SetText(std::string_view text) {
-  text_.assign(text);
-  formats_.assign(text_.size(), typing_);
-  start_ = length_ = 0;
-}
-
-void MemoryRichTextBox::SetSelStart(int position) {
-  start_ = std::clamp(position, 0, static_cast<int>(text_.size()));
-  length_ = 0;
-}
-
-void MemoryRichTextBox::SetSelLength(int length) {
-  length_ = std::clamp(length, 0, static_cast<int>(text_.size()) - start_);
-}
-
-MemoryRichTextBox::Format MemoryRichTextBox::FormatAt(int index) const {
-  if (index < 0 || index >= static_cast<int>(formats_.size())) return typing_;
-  return formats_[static_cast<std::size_t>(index)];
-}
-
 std::string MemoryRichTextBox::Document(int from, int count) const {
   std::vector<std::string> families;
   auto family_number = [&](const std::string& family) {
@@ -80,16 +44,16 @@ std::string MemoryRichTextBox::Document(int from, int count) const {
   Format current;
   bool first = true;
   for (int i = from; i < from + count; ++i) {
-    const Format& format = formats_[static_cast<std::size_t>(i)];
+    const Format& format = contents_.FormatAt(i);
     if (first || !(format == current)) {
       body += "\\f" + std::to_string(family_number(format.family)) + "\\fs" +
               std::to_string(std::lround(format.points * 2)) + ' ';
       current = format;
       first = false;
     }
-    AppendEscaped(body, static_cast<unsigned char>(text_[static_cast<std::size_t>(i)]));
+    AppendEscaped(body, static_cast<unsigned char>(contents_.Text()[static_cast<std::size_t>(i)]));
   }
-  if (first) family_number(typing_.family);
+  if (first) family_number(contents_.Typing().family);
   std::string document = "{\\rtf1\\ansi\\deff0{\\fonttbl";
   for (std::size_t f = 0; f < families.size(); ++f)
     document += "{\\f" + std::to_string(f) + "\\fnil " + families[f] + ";}";
@@ -97,17 +61,19 @@ std::string MemoryRichTextBox::Document(int from, int count) const {
   return document;
 }
 
-std::string MemoryRichTextBox::SelRTF() const { return Document(start_, length_); }
+std::string MemoryRichTextBox::SelRTF() const {
+  return Document(contents_.SelStart(), contents_.SelLength());
+}
 
 std::string MemoryRichTextBox::TextRTF() const {
-  return Document(0, static_cast<int>(text_.size()));
+  return Document(0, static_cast<int>(contents_.Text().size()));
 }
 
 void MemoryRichTextBox::SetTextRTF(std::string_view rtf) {
   std::map<long, std::string> families;
   std::string text;
   std::vector<Format> formats;
-  Format format = typing_;
+  Format format = contents_.Typing();
   int depth = 0;
   int table_depth = 0;  // depth of the font table group while inside it
   long table_font = -1;
@@ -192,11 +158,7 @@ void MemoryRichTextBox::SetTextRTF(std::string_view rtf) {
       ++i;
     }
   }
-  text_ = std::move(text);
-  formats_ = std::move(formats);
-  // The selection stays where it was, inside the new text.
-  start_ = std::min(start_, static_cast<int>(text_.size()));
-  length_ = std::min(length_, static_cast<int>(text_.size()) - start_);
+  contents_.Replace(std::move(text), std::move(formats));
 }
 
 }  // namespace lintok

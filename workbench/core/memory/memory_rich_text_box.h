@@ -3,46 +3,40 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "core/controls/formatted_text.h"
 #include "core/controls/rich_text_box.h"
 
 namespace lintok {
 
 class MemoryRichTextBox final : public RichTextBox {
  public:
-  struct Format {
-    std::string family;
-    double points = 0;
-    bool operator==(const Format&) const = default;
-  };
+  using Format = CharFormat;
 
-  void SetSelFontName(std::string_view family) override;
-  void SetSelFontSize(double points) override;
-  void SetFont(std::string_view family, double points) override;
-  void SetText(std::string_view text) override;
-  std::string Text() const override { return text_; }
+  void SetSelFontName(std::string_view family) override { contents_.SetSelFontName(family); }
+  void SetSelFontSize(double points) override { contents_.SetSelFontSize(points); }
+  void SetFont(std::string_view family, double points) override {
+    contents_.SetFont(family, points);
+  }
+  void SetText(std::string_view text) override { contents_.SetText(text); }
+  std::string Text() const override { return contents_.Text(); }
   void Refresh() override { ++refreshes_; }
-  void SetSelStart(int position) override;
-  void SetSelLength(int length) override;
+  void SetSelStart(int position) override { contents_.SetSelStart(position); }
+  void SetSelLength(int length) override { contents_.SetSelLength(length); }
   std::string SelRTF() const override;
   std::string TextRTF() const override;
   void SetTextRTF(std::string_view rtf) override;
 
-  int SelStart() const { return start_; }
-  int SelLength() const { return length_; }
+  int SelStart() const { return contents_.SelStart(); }
+  int SelLength() const { return contents_.SelLength(); }
   // Format of the character at 0-based `index`; the typing format past the end.
-  Format FormatAt(int index) const;
+  Format FormatAt(int index) const { return contents_.FormatAt(index); }
   int Refreshes() const { return refreshes_; }
 
  private:
   std::string Document(int from, int count) const;
 
-  std::string text_;
-  std::vector<Format> formats_;  // one per character
-  Format typing_{"QX39MD36", 36};
-  int start_ = 0;
-  int length_ = 0;
+  FormattedText contents_;
   int refreshes_ = 0;
 };
 

@@ -1,24 +1,25 @@
-// A text box held in memory, with the standard editing of a single-line box
-// (see controls/text_box.h). The user's actions are its public methods.
+// A text box held in memory: the editing of controls/text_editing.h, with the
+// user's actions as its public methods.
 #pragma once
 
 #include <string>
 
 #include "core/controls/text_box.h"
+#include "core/controls/text_editing.h"
 
 namespace lintok {
 
 class MemoryTextBox final : public TextBox {
  public:
   void SetEvents(TextBoxEvents* events) override { events_ = events; }
-  std::string Text() const override { return text_; }
-  void SetText(std::string_view text) override;
-  int SelStart() const override { return caret_ < anchor_ ? caret_ : anchor_; }
-  void SetSelStart(int position) override;
-  int SelLength() const override { return caret_ < anchor_ ? anchor_ - caret_ : caret_ - anchor_; }
-  void SetSelLength(int length) override;
-  int MaxLength() const override { return max_length_; }
-  void SetMaxLength(int length) override { max_length_ = length < 0 ? 0 : length; }
+  std::string Text() const override { return editing_.Text(); }
+  void SetText(std::string_view text) override { editing_.SetText(events_, text); }
+  int SelStart() const override { return editing_.SelStart(); }
+  void SetSelStart(int position) override { editing_.SetSelStart(position); }
+  int SelLength() const override { return editing_.SelLength(); }
+  void SetSelLength(int length) override { editing_.SetSelLength(length); }
+  int MaxLength() const override { return editing_.MaxLength(); }
+  void SetMaxLength(int length) override { editing_.SetMaxLength(length); }
   bool HasFocus() const override { return focus_; }
   void SetFocus() override { focus_ = true; }
   int HelpContextID() const override { return help_topic_; }
@@ -26,30 +27,23 @@ class MemoryTextBox final : public TextBox {
 
   // One keystroke: key down with `key_code` and `shift`, then, when the key
   // types a character, key press with `ascii`.
-  void Key(int key_code, int shift, int ascii = 0);
+  void Key(int key_code, int shift, int ascii = 0) {
+    editing_.Key(events_, key_code, shift, ascii);
+  }
   // A mouse click that puts the caret at `position`.
   void Click(int position);
   // A mouse drag from `from` to `to`.
   void Drag(int from, int to);
   // Text put in by the box's own means (a paste): replaces the selection.
-  void Paste(std::string_view text);
+  void Paste(std::string_view text) { editing_.Paste(events_, text); }
 
   // The caret end of the selection (SelStart or SelStart + SelLength).
-  int Caret() const { return caret_; }
+  int Caret() const { return editing_.Caret(); }
   void LoseFocus() { focus_ = false; }
 
  private:
-  int Clamp(int position) const;
-  void OwnKey(int key_code, int shift);
-  void OwnCharacter(int ascii);
-  // Replaces the selection by `text` and puts the caret after it.
-  void ReplaceSelection(std::string_view text);
-
   TextBoxEvents* events_ = nullptr;
-  std::string text_;
-  int anchor_ = 0;
-  int caret_ = 0;
-  int max_length_ = 0;
+  TextEditing editing_;
   bool focus_ = false;
   int help_topic_ = 0;
 };
