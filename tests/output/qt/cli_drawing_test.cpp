@@ -63,6 +63,28 @@ TEST(LintokEncode, DrawsTheCopiesThatReadAsTheData) {
   }
 }
 
+// An SVG outlines each glyph once and places it wherever it stands: six A's
+// in the bars and six in the readable line, between the start and stop
+// characters and the line's leading spaces, which draw nothing.
+TEST(LintokEncode, SvgOutlinesEachGlyphOnce) {
+  QTemporaryDir dir;
+  const Outcome outcome =
+      Encode({"--svg", "c.svg", "--hrc", "below", "code39", "AAAAAA"}, dir.path());
+  ASSERT_EQ(outcome.exit_code, 0) << outcome.error.toStdString();
+  QFile file(dir.filePath("c.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray svg = file.readAll();
+  EXPECT_EQ(svg.count("<path "), 4) << svg.toStdString();  // <, A, > and the line's A
+  EXPECT_EQ(svg.count("<use "), 14) << svg.toStdString();
+  const QString rsvg = testing::Find("rsvg-convert");
+  if (rsvg.isEmpty()) return;
+  ASSERT_TRUE(testing::Run(
+      rsvg,
+      {"-d", "300", "-p", "300", "-b", "white", "-o", dir.filePath("s.png"), dir.filePath("c.svg")},
+      60));
+  EXPECT_EQ(testing::ReadBarcode(QImage(dir.filePath("s.png"))), "AAAAAA");
+}
+
 TEST(LintokEncode, NumbersTheFilesOfEachInputLine) {
   QTemporaryDir dir;
   const Outcome outcome =
