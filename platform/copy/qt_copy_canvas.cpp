@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -50,6 +51,15 @@ void AppendNumber(std::string& out, long long thousandths) {
   int length = 4;
   while (digits[length - 1] == '0') --length;
   out.append(digits, static_cast<std::size_t>(length));
+}
+
+// Each channel of `pixel` times `a` / 255, rounded as Qt's blending does.
+QRgb ByteMul(QRgb pixel, unsigned a) {
+  std::uint32_t t = (pixel & 0xff00ff) * a;
+  t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  std::uint32_t x = ((pixel >> 8) & 0xff00ff) * a;
+  x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  return x | t;
 }
 
 // SVG path data of `path`, each point given from the one before it (lines
@@ -302,12 +312,11 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
     placed.push_back({&mask, QPoint(x + mask.left, y + mask.top)});
     area |= QRect(placed.back().at, mask.coverage.size());
   }
-  area &= QRect(QPoint(0, 0), painter.device() != nullptr
-                                  ? QSize(painter.device()->width(), painter.device()->height())
-                                  : QSize());
+  area &= image_.rect();
   if (area.isEmpty()) return;
-  std::vector<std::uint16_t> sum(static_cast<std::size_t>(area.width()) *
-                                 static_cast<std::size_t>(area.height()));
+  // The buffers stay from line to line: a batch draws lines of one size.
+  std::vector<std::uint16_t>& sum = coverage_sum_;
+  sum.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
   for (const Placed& p : placed) {
     const QImage& coverage = p.mask->coverage;
     const QRect inside = QRect(p.at, coverage.size()) & area;
@@ -318,18 +327,21 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       for (int x = 0; x < inside.width(); ++x) to[x] = static_cast<std::uint16_t>(to[x] + from[x]);
     }
   }
+  // Inked straight into the canvas's image (the painter's device), blended
+  // as Qt blends a premultiplied source over it.
   const QColor colour = painter.pen().color();
-  QImage ink(area.size(), QImage::Format_ARGB32_Premultiplied);
+  std::array<QRgb, 256> inked;  // the ink at each coverage
+  for (int alpha = 0; alpha < 256; ++alpha)
+    inked[static_cast<std::size_t>(alpha)] =
+        qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
   for (int y = 0; y < area.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
     const std::uint16_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
     for (int x = 0; x < area.width(); ++x) {
-      const int alpha = std::min<int>(covered[x], 255);
-      row[x] =
-          alpha == 0 ? 0u : qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+      const std::size_t alpha = std::min<std::size_t>(covered[x], 255);
+      if (alpha != 0) row[x] = inked[alpha] + ByteMul(row[x], 255 - static_cast<unsigned>(alpha));
     }
   }
-  painter.drawImage(area.topLeft(), ink);
 }
 
 QImage QtCopyCanvas::Image() const {

@@ -100,6 +100,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   LogFont selected_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
   mutable QImage image_;
+  mutable std::vector<std::uint16_t> coverage_sum_;  // of the line being inked
 };
 
 }  // namespace lintok
