@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "byte_text.h"
 #include "metafile_measures.h"
+#include "svg_number.h"
 #include "twips.h"
 
 namespace lintok {
@@ -25,32 +25,6 @@ int ScreenDpi(bool vertical) {
   if (screen == nullptr) return 96;
   const double dpi = vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX();
   return dpi >= 1 ? static_cast<int>(std::lround(dpi)) : 96;
-}
-
-// A coordinate in thousandths of a unit, rounded once (ties to even, as
-// printf); 0 beyond any canvas, or for what is not a number.
-long long Thousandths(double value) {
-  const double scaled = std::nearbyint(value * 1000);
-  return std::fabs(scaled) < 1e15 ? static_cast<long long>(scaled) : 0;
-}
-
-// Thousandths as a decimal number without trailing zeros. Outlines hold
-// thousands of them, so this stays clear of the C library's formatting.
-void AppendNumber(std::string& out, long long thousandths) {
-  if (thousandths < 0) out += '-';
-  const unsigned long long magnitude =
-      static_cast<unsigned long long>(thousandths < 0 ? -thousandths : thousandths);
-  char buffer[24];
-  const auto whole = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 1000);
-  out.append(buffer, whole.ptr);
-  unsigned fraction = static_cast<unsigned>(magnitude % 1000);
-  if (fraction == 0) return;
-  char digits[4] = {'.', static_cast<char>('0' + fraction / 100),
-                    static_cast<char>('0' + fraction / 10 % 10),
-                    static_cast<char>('0' + fraction % 10)};
-  int length = 4;
-  while (digits[length - 1] == '0') --length;
-  out.append(digits, static_cast<std::size_t>(length));
 }
 
 // Each channel of `pixel` times `a` / 255, rounded as Qt's blending does.
@@ -77,9 +51,9 @@ std::string PathData(const QPainterPath& path) {
   Point current{0, 0}, start{0, 0};
   const auto append = [&](Point to, bool separated) {
     if (separated) out += ' ';
-    AppendNumber(out, to.x - current.x);
+    AppendThousandths(out, to.x - current.x);
     out += ',';
-    AppendNumber(out, to.y - current.y);
+    AppendThousandths(out, to.y - current.y);
   };
   for (int e = 0; e < path.elementCount(); ++e) {
     const QPainterPath::Element element = path.elementAt(e);
@@ -95,10 +69,10 @@ std::string PathData(const QPainterPath& path) {
     } else if (element.isLineTo()) {
       if (to.y == current.y) {
         out += 'h';
-        AppendNumber(out, to.x - current.x);
+        AppendThousandths(out, to.x - current.x);
       } else if (to.x == current.x) {
         out += 'v';
-        AppendNumber(out, to.y - current.y);
+        AppendThousandths(out, to.y - current.y);
       } else {
         out += 'l';
         append(to, false);
@@ -132,7 +106,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
     const double pixels = font_size_ > 0 ? font_size_ * dpi_y_ / 72.0 : 0.0;
     QRawFont raw = pixels > 0 ? RawFontOf(QString::fromStdString(font_name_), pixels) : QRawFont();
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}}).first;
   }
   return found->second;
 }
@@ -153,7 +127,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
       if (cell > 0) raw = RawFontOf(face, font.height * kReferencePixels / cell);
     }
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}}).first;
   }
   return found->second;
 }
@@ -234,7 +208,10 @@ std::vector<unsigned> QtCopyCanvas::Glyphs(const LogFont& font, std::string_view
 std::string QtCopyCanvas::GlyphOutline(const LogFont& font, unsigned glyph) const {
   const Font& f = DeviceFont(font);
   if (!f.raw.isValid()) return {};
-  return PathData(Outline(f, glyph));
+  auto data = f.path_data.find(glyph);  // a batch writes the same glyphs file after file
+  if (data == f.path_data.end())
+    data = f.path_data.emplace(glyph, PathData(Outline(f, glyph))).first;
+  return data->second;
 }
 
 const QPainterPath& QtCopyCanvas::Outline(const Font& font, quint32 glyph) const {

@@ -74,6 +74,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
     QRawFont raw;
     PairKerning kerning;
     mutable std::map<quint32, QPainterPath> outlines;                  // by glyph, at the origin
+    mutable std::map<quint32, std::string> path_data;                  // SVG path data of those
     mutable std::map<std::tuple<quint32, int, int>, GlyphMask> masks;  // by glyph, 1/64 pixel
   };
   struct Printed {

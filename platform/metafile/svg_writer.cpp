@@ -1,21 +1,18 @@
 #include "svg_writer.h"
 
-#include <cstdio>
 #include <map>
 #include <tuple>
 
 #include "metafile_layout.h"
+#include "svg_number.h"
 
 namespace lintok {
 namespace {
 
 std::string Number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text = buffer;
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
+  std::string text;
+  AppendNumber(text, value);
+  return text;
 }
 
 // The characters the bytes stand for in `font`; those XML cannot hold are
@@ -80,9 +77,9 @@ std::string SvgText(const MetafilePicture& picture, const TextMetrics& metrics) 
         uses += "<use xlink:href=\"#";
         uses += id->second;
         uses += "\" x=\"";
-        uses += Number(pen);
+        AppendNumber(uses, pen);
         uses += "\" y=\"";
-        uses += Number(baseline);
+        AppendNumber(uses, baseline);
         uses += "\"/>\n";
       }
       if (i < advances.size()) pen += advances[i];
