@@ -311,13 +311,28 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   for (int alpha = 0; alpha < 256; ++alpha)
     inked[static_cast<std::size_t>(alpha)] =
         qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+  // Most rows of bars are the row above again, on the same background: such
+  // a row is a copy of the one inked before it.
+  const std::size_t width = static_cast<std::size_t>(area.width());
+  std::vector<QRgb>& before = uninked_row_;  // the row above as it was before its ink
+  before.resize(width);
+  const QRgb* above = nullptr;
   for (int y = 0; y < area.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
     const std::uint16_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
-    for (int x = 0; x < area.width(); ++x) {
-      const std::size_t alpha = std::min<std::size_t>(covered[x], 255);
-      if (alpha != 0) row[x] = inked[alpha] + ByteMul(row[x], 255 - static_cast<unsigned>(alpha));
+    const bool again = above != nullptr &&
+                       std::equal(covered, covered + width, covered - area.width()) &&
+                       std::equal(row, row + width, before.data());
+    if (!again) std::copy_n(row, width, before.data());
+    if (again) {
+      std::copy_n(above, width, row);
+    } else {
+      for (std::size_t x = 0; x < width; ++x) {
+        const std::size_t alpha = std::min<std::size_t>(covered[x], 255);
+        if (alpha != 0) row[x] = inked[alpha] + ByteMul(row[x], 255 - static_cast<unsigned>(alpha));
+      }
     }
+    above = row;
   }
 }
 
