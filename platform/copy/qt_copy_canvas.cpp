@@ -106,7 +106,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
     const double pixels = font_size_ > 0 ? font_size_ * dpi_y_ / 72.0 : 0.0;
     QRawFont raw = pixels > 0 ? RawFontOf(QString::fromStdString(font_name_), pixels) : QRawFont();
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}, 0}).first;
   }
   return found->second;
 }
@@ -127,7 +127,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
       if (cell > 0) raw = RawFontOf(face, font.height * kReferencePixels / cell);
     }
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}, 0}).first;
   }
   return found->second;
 }
@@ -246,6 +246,7 @@ const QtCopyCanvas::GlyphMask& QtCopyCanvas::Mask(const Font& font, quint32 glyp
     path.translate(-mask.left, -mask.top);
     painter.fillPath(path, Qt::black);
   }
+  font.mask_bytes += static_cast<std::size_t>(mask.coverage.sizeInBytes());
   return font.masks.emplace(key, std::move(mask)).first->second;
 }
 
@@ -260,7 +261,7 @@ const QtCopyCanvas::GlyphMask& QtCopyCanvas::Mask(const Font& font, quint32 glyp
 void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& line,
                         QPointF top_left) const {
   constexpr double kLargestKeptGlyph = 64;  // pixels, as Qt's raster engine keeps them
-  constexpr std::size_t kMostMasks = 4096;  // of one font
+  constexpr std::size_t kMostMaskBytes = std::size_t{64} << 20;  // of one font
   if (line.Width() <= 0) return;
   if (font.raw.pixelSize() <= kLargestKeptGlyph) {
     line.Draw(painter, top_left);
@@ -269,7 +270,10 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   const QGlyphRun& run = line.Run();
   const QList<quint32> glyphs = run.glyphIndexes();
   const QList<QPointF> positions = run.positions();
-  if (font.masks.size() + static_cast<std::size_t>(glyphs.size()) > kMostMasks) font.masks.clear();
+  if (font.mask_bytes > kMostMaskBytes) {  // large glyphs at many positions: start again
+    font.masks.clear();
+    font.mask_bytes = 0;
+  }
   const QPointF origin = top_left + QPointF(0, font.raw.ascent());
   struct Placed {
     const GlyphMask* mask;

@@ -76,6 +76,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
     mutable std::map<quint32, QPainterPath> outlines;                  // by glyph, at the origin
     mutable std::map<quint32, std::string> path_data;                  // SVG path data of those
     mutable std::map<std::tuple<quint32, int, int>, GlyphMask> masks;  // by glyph, 1/64 pixel
+    mutable std::size_t mask_bytes = 0;                                // their coverages' size
   };
   struct Printed {
     GlyphLine line;
