@@ -69,8 +69,12 @@ CopyDrawing::CopyDrawing(int& argc, char** argv, const SymbologyRow& row,
   s.DLLNo = row.DLLNo;
   s.Symbology = row.Symbology;
   s.BarFontName = options.font.empty() ? std::string(row.PreviewFont) : options.font;
+  // EAN/UPC sizes are magnifications. At 100 % a module is 1.25 screen
+  // pixels, which readers mostly cannot resolve; 200 %, the largest the
+  // symbology allows, makes it 2.5 and the drawings read.
+  constexpr int kEanUpcSize = 200;
   const int family_size = FontPointSize(s.BarFontName);
-  s.BarFontSize = options.size > 0 ? options.size : family_size > 0 ? family_size : 100;
+  s.BarFontSize = options.size > 0 ? options.size : family_size > 0 ? family_size : kEanUpcSize;
   parts_->hrc.SetChecked(options.line != ReadableLine::kNone);
   parts_->loc.SetChecked(options.line != ReadableLine::kAbove);
   parts_->chk.SetChecked(options.check);

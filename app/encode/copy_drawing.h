@@ -17,7 +17,7 @@ enum class ReadableLine { kNone, kBelow, kAbove };
 
 struct DrawingOptions {
   std::string font;  // barcode font family; empty: the variant's own
-  int size = 0;      // points; 0: the family's size (100 for EAN/UPC)
+  int size = 0;      // points; 0: the family's size (200 for EAN/UPC)
   ReadableLine line = ReadableLine::kNone;
   bool check = false;  // the check character in the readable line
 };

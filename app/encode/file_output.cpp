@@ -1,6 +1,9 @@
 #include "file_output.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "metafile/emf_writer.h"
 #include "metafile/svg_writer.h"
@@ -10,12 +13,18 @@ namespace lintok {
 
 // A file that cannot be written is not worth trying again: the copy goes on
 // and the first such file is reported.
+// The bytes go to the file in one write, without a stream's buffer between.
 void FileOutput::Write(const std::string& path, std::string_view bytes) {
   if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  bool written =
-      file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (file != nullptr) written &= std::fclose(file) == 0;
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool written = file >= 0;
+  for (std::size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  if (file >= 0) written &= ::close(file) == 0;
   if (!written && failed_.empty()) failed_ = path;
 }
 

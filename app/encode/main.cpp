@@ -42,7 +42,7 @@ void Usage(std::FILE* to) {
       "  --wmf FILE    ... as a Windows Metafile (placeable)\n"
       "  --emf FILE    ... as an Enhanced Metafile\n"
       "  --font FAMILY the barcode font (default: the variant's, see --list)\n"
-      "  --size N      its size in points (default: the family's; EAN/UPC 100)\n"
+      "  --size N      its size in points (default: the family's; EAN/UPC 200)\n"
       "  --hrc below|above|none  the human-readable line of the metafile (none)\n"
       "  --check       keep the check character in that line\n"
       "  --verify      read every drawn barcode back and compare it with the data;\n"

@@ -9,7 +9,7 @@
 namespace lintok {
 
 // `svg` at `dpi` dots per inch of its stated size; an empty picture when it
-// cannot be drawn.
+// cannot be drawn (or the renderer, loaded on the first call, is missing).
 GreyPicture RasteriseSvg(std::string_view svg, double dpi = 192);
 
 }  // namespace lintok

@@ -1,19 +1,18 @@
 #include "metafile/svg_writer.h"
 
-#include <cstdio>
+#include <map>
+#include <tuple>
 
 #include "metafile/metafile_layout.h"
+#include "metafile/svg_number.h"
 
 namespace lintok {
 namespace {
 
 std::string Number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text = buffer;
-  while (!text.empty() && text.back() == '0') text.pop_back();
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text == "-0" ? "0" : text;
+  std::string text;
+  AppendNumber(text, value);
+  return text;
 }
 
 // The characters the bytes stand for in `font`; those XML cannot hold are
@@ -45,26 +44,67 @@ std::string SvgText(const MetafilePicture& picture, const TextMetrics& metrics) 
   const double width_mm = picture.x_ext > 0 ? picture.x_ext / 100.0 : size.cx / per_mm;
   const double height_mm = picture.y_ext > 0 ? picture.y_ext / 100.0 : size.cy / per_mm;
   std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Number(width_mm) +
-         "mm\" height=\"" + Number(height_mm) + "mm\" viewBox=\"0 0 " + std::to_string(size.cx) +
-         ' ' + std::to_string(size.cy) + "\">\n";
+  out +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\" width=\"" +
+      Number(width_mm) + "mm\" height=\"" + Number(height_mm) + "mm\" viewBox=\"0 0 " +
+      std::to_string(size.cx) + ' ' + std::to_string(size.cy) + "\">\n";
+  // Each glyph's outline is defined once, by font and glyph, and every
+  // placement of it refers to that definition.
+  std::string defs, body;
+  std::map<std::tuple<std::string, int, unsigned>, std::string> ids;  // empty: draws nothing
   for (const PlacedText& text : LayOut(picture.metafile, metrics).texts) {
     if (text.bytes.empty()) continue;
     const double baseline = text.y + metrics.Ascent(text.font);
-    const std::string path = metrics.OutlinePath(text.font, text.bytes, text.x, baseline);
-    if (!path.empty()) {
-      out += "<path fill=\"#000\" d=\"" + path + "\"/>\n";
+    const std::vector<unsigned> glyphs = metrics.Glyphs(text.font, text.bytes);
+    const std::vector<double> advances = metrics.Advances(text.font, text.bytes);
+    std::string uses;
+    double pen = text.x;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+      auto [id, added] = ids.try_emplace({text.font.face, text.font.height, glyphs[i]});
+      if (added) {
+        const std::string outline = metrics.GlyphOutline(text.font, glyphs[i]);
+        if (!outline.empty()) {
+          id->second = 'g' + std::to_string(ids.size());
+          defs += "<path id=\"";
+          defs += id->second;
+          defs += "\" d=\"";
+          defs += outline;
+          defs += "\"/>\n";
+        }
+      }
+      if (!id->second.empty()) {
+        uses += "<use xlink:href=\"#";
+        uses += id->second;
+        uses += "\" x=\"";
+        AppendNumber(uses, pen);
+        uses += "\" y=\"";
+        AppendNumber(uses, baseline);
+        uses += "\"/>\n";
+      }
+      if (i < advances.size()) pen += advances[i];
+    }
+    if (!uses.empty()) {
+      body += "<g fill=\"#000\">\n";
+      body += uses;
+      body += "</g>\n";
       continue;
     }
-    out += "<text x=\"" + Number(text.x) + "\" y=\"" + Number(baseline) +
-           "\" fill=\"#000\" xml:space=\"preserve\" font-weight=\"" +
-           std::to_string(text.font.weight) + "\" font-size=\"" +
-           Number(metrics.EmHeight(text.font)) + "\" font-family=\"";
-    AppendEscaped(out, text.font.face);
-    out += "\">";
-    AppendEscaped(out, text.bytes, text.font);
-    out += "</text>\n";
+    body += "<text x=\"" + Number(text.x) + "\" y=\"" + Number(baseline) +
+            "\" fill=\"#000\" xml:space=\"preserve\" font-weight=\"" +
+            std::to_string(text.font.weight) + "\" font-size=\"" +
+            Number(metrics.EmHeight(text.font)) + "\" font-family=\"";
+    AppendEscaped(body, text.font.face);
+    body += "\">";
+    AppendEscaped(body, text.bytes, text.font);
+    body += "</text>\n";
   }
+  if (!defs.empty()) {
+    out += "<defs>\n";
+    out += defs;
+    out += "</defs>\n";
+  }
+  out += body;
   out += "</svg>\n";
   return out;
 }

@@ -1,7 +1,8 @@
 // The SVG form of a picture: its logical size as the view box, its suggested
 // size as the width and height. Each text is drawn from its glyph outlines
 // where `metrics` has them, so that the picture needs none of its fonts (and
-// no text engine hides a byte it takes for a soft hyphen or a control);
+// no text engine hides a byte it takes for a soft hyphen or a control): one
+// group a text, each glyph outlined once under <defs> and placed with <use>;
 // otherwise as text in the recorded face.
 #pragma once
 

@@ -21,12 +21,14 @@ class TextMetrics {
   virtual double Ascent(const LogFont& font) const = 0;
   // Advance of each byte in turn, pair kerning included.
   virtual std::vector<double> Advances(const LogFont& font, std::string_view bytes) const = 0;
-  // The glyphs' outlines as SVG path data, the baseline's left end at (x, y);
-  // empty when the font's outlines are not at hand.
-  virtual std::string OutlinePath(const LogFont& /*font*/, std::string_view /*bytes*/, double /*x*/,
-                                  double /*y*/) const {
+  // The glyph of each byte in turn, by the font's own numbers; empty when the
+  // font's outlines are not at hand.
+  virtual std::vector<unsigned> Glyphs(const LogFont& /*font*/, std::string_view /*bytes*/) const {
     return {};
   }
+  // The outline of `glyph` as SVG path data, its baseline's left end at the
+  // origin; empty for a glyph that draws nothing.
+  virtual std::string GlyphOutline(const LogFont& /*font*/, unsigned /*glyph*/) const { return {}; }
 };
 
 // `count` advances in whole units, each rounding carried on into the next so

@@ -5,9 +5,10 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
 
+#include "metafile/svg_number.h"
 #include "output/metafile_measures.h"
 #include "qt/byte_text.h"
 #include "qt/twips.h"
@@ -26,35 +27,69 @@ int ScreenDpi(bool vertical) {
   return dpi >= 1 ? static_cast<int>(std::lround(dpi)) : 96;
 }
 
-// A coordinate to three decimals without trailing zeros. Outlines hold
-// thousands of them, so this stays clear of the C library's formatting.
-void AppendNumber(std::string& out, double value) {
-  const double scaled = std::nearbyint(value * 1000);  // ties to even, as printf
-  if (!(std::fabs(scaled) < 1e15)) {                   // beyond any canvas, or not a number
-    out += '0';
-    return;
-  }
-  const auto thousandths = static_cast<long long>(scaled);
-  if (thousandths < 0) out += '-';
-  const unsigned long long magnitude =
-      static_cast<unsigned long long>(thousandths < 0 ? -thousandths : thousandths);
-  char buffer[24];
-  const auto whole = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 1000);
-  out.append(buffer, whole.ptr);
-  unsigned fraction = static_cast<unsigned>(magnitude % 1000);
-  if (fraction == 0) return;
-  char digits[4] = {'.', static_cast<char>('0' + fraction / 100),
-                    static_cast<char>('0' + fraction / 10 % 10),
-                    static_cast<char>('0' + fraction % 10)};
-  int length = 4;
-  while (digits[length - 1] == '0') --length;
-  out.append(digits, static_cast<std::size_t>(length));
+// Each channel of `pixel` times `a` / 255, rounded as Qt's blending does.
+QRgb ByteMul(QRgb pixel, unsigned a) {
+  std::uint32_t t = (pixel & 0xff00ff) * a;
+  t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  std::uint32_t x = ((pixel >> 8) & 0xff00ff) * a;
+  x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  return x | t;
 }
 
-void AppendPoint(std::string& out, QPointF point) {
-  AppendNumber(out, point.x());
-  out += ',';
-  AppendNumber(out, point.y());
+// SVG path data of `path`, each point given from the one before it (lines
+// along an axis by one number), which keeps the outlines of bars short.
+// Points are rounded before they are subtracted, so no error adds up.
+std::string PathData(const QPainterPath& path) {
+  struct Point {
+    long long x, y;
+  };
+  const auto point = [&](int e) {
+    const QPainterPath::Element element = path.elementAt(e);
+    return Point{Thousandths(element.x), Thousandths(element.y)};
+  };
+  std::string out;
+  Point current{0, 0}, start{0, 0};
+  const auto append = [&](Point to, bool separated) {
+    if (separated) out += ' ';
+    AppendThousandths(out, to.x - current.x);
+    out += ',';
+    AppendThousandths(out, to.y - current.y);
+  };
+  for (int e = 0; e < path.elementCount(); ++e) {
+    const QPainterPath::Element element = path.elementAt(e);
+    const Point to = point(e);
+    if (element.isMoveTo()) {
+      if (!out.empty()) {
+        out += 'z';
+        current = start;
+      }
+      out += 'm';
+      append(to, false);
+      current = start = to;
+    } else if (element.isLineTo()) {
+      if (to.y == current.y) {
+        out += 'h';
+        AppendThousandths(out, to.x - current.x);
+      } else if (to.x == current.x) {
+        out += 'v';
+        AppendThousandths(out, to.y - current.y);
+      } else {
+        out += 'l';
+        append(to, false);
+      }
+      current = to;
+    } else if (element.isCurveTo() && e + 2 < path.elementCount()) {
+      const Point end = point(e + 2);
+      out += 'c';
+      append(to, false);
+      append(point(e + 1), true);
+      append(end, true);
+      current = end;
+      e += 2;
+    }
+  }
+  if (!out.empty()) out += 'z';
+  return out;
 }
 
 }  // namespace
@@ -71,7 +106,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
     const double pixels = font_size_ > 0 ? font_size_ * dpi_y_ / 72.0 : 0.0;
     QRawFont raw = pixels > 0 ? RawFontOf(QString::fromStdString(font_name_), pixels) : QRawFont();
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}, 0}).first;
   }
   return found->second;
 }
@@ -92,7 +127,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
       if (cell > 0) raw = RawFontOf(face, font.height * kReferencePixels / cell);
     }
     PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}}).first;
+    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}, 0}).first;
   }
   return found->second;
 }
@@ -163,53 +198,70 @@ std::vector<double> QtCopyCanvas::Advances(const LogFont& font, std::string_view
   return advances;
 }
 
-std::string QtCopyCanvas::OutlinePath(const LogFont& font, std::string_view bytes, double x,
-                                      double y) const {
+std::vector<unsigned> QtCopyCanvas::Glyphs(const LogFont& font, std::string_view bytes) const {
   const Font& f = DeviceFont(font);
   if (!f.raw.isValid() || bytes.empty()) return {};
   const QList<quint32> glyphs = f.raw.glyphIndexesForString(FontText(bytes));
-  const std::vector<double> advances = Advances(font, bytes);
-  std::string out;
-  double pen = x;
-  for (qsizetype i = 0; i < glyphs.size(); ++i) {
-    auto outline = f.outlines.find(glyphs[i]);
-    if (outline == f.outlines.end())
-      outline = f.outlines.emplace(glyphs[i], f.raw.pathForGlyph(glyphs[i])).first;
-    const QPainterPath path = outline->second.translated(pen, y);
-    for (int e = 0; e < path.elementCount(); ++e) {
-      const QPainterPath::Element element = path.elementAt(e);
-      if (element.isMoveTo()) {
-        if (!out.empty()) out += "Z ";
-        out += 'M';
-        AppendPoint(out, element);
-      } else if (element.isLineTo()) {
-        out += 'L';
-        AppendPoint(out, element);
-      } else if (element.isCurveTo() && e + 2 < path.elementCount()) {
-        out += 'C';
-        AppendPoint(out, element);
-        out += ' ';
-        AppendPoint(out, path.elementAt(e + 1));
-        out += ' ';
-        AppendPoint(out, path.elementAt(e + 2));
-        e += 2;
-      }
-    }
-    if (static_cast<std::size_t>(i) < advances.size()) pen += advances[static_cast<std::size_t>(i)];
+  return std::vector<unsigned>(glyphs.begin(), glyphs.end());
+}
+
+std::string QtCopyCanvas::GlyphOutline(const LogFont& font, unsigned glyph) const {
+  const Font& f = DeviceFont(font);
+  if (!f.raw.isValid()) return {};
+  auto data = f.path_data.find(glyph);  // a batch writes the same glyphs file after file
+  if (data == f.path_data.end())
+    data = f.path_data.emplace(glyph, PathData(Outline(f, glyph))).first;
+  return data->second;
+}
+
+const QPainterPath& QtCopyCanvas::Outline(const Font& font, quint32 glyph) const {
+  auto outline = font.outlines.find(glyph);
+  if (outline == font.outlines.end())
+    outline = font.outlines.emplace(glyph, font.raw.pathForGlyph(glyph)).first;
+  return outline->second;
+}
+
+// The ink of `glyph` placed `x64`, `y64` sixty-fourths of a pixel right of
+// and below a pixel corner, as Qt's rasteriser covers the pixels; kept for
+// the next line that places it there.
+const QtCopyCanvas::GlyphMask& QtCopyCanvas::Mask(const Font& font, quint32 glyph, int x64,
+                                                  int y64) const {
+  const auto key = std::make_tuple(glyph, x64, y64);
+  auto found = font.masks.find(key);
+  if (found != font.masks.end()) return found->second;
+  GlyphMask mask;
+  QPainterPath path = Outline(font, glyph).translated(x64 / 64.0, y64 / 64.0);
+  path.setFillRule(Qt::WindingFill);  // as TrueType fills overlapping contours
+  if (!path.isEmpty()) {
+    const QRectF box = path.boundingRect();
+    mask.left = static_cast<int>(std::floor(box.left()));
+    mask.top = static_cast<int>(std::floor(box.top()));
+    const int width = std::clamp(static_cast<int>(std::ceil(box.right())) - mask.left, 1, kMaxSide);
+    const int height =
+        std::clamp(static_cast<int>(std::ceil(box.bottom())) - mask.top, 1, kMaxSide);
+    mask.coverage = QImage(width, height, QImage::Format_Alpha8);
+    mask.coverage.fill(0);
+    QPainter painter(&mask.coverage);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    path.translate(-mask.left, -mask.top);
+    painter.fillPath(path, Qt::black);
   }
-  if (!out.empty()) out += 'Z';
-  return out;
+  font.mask_bytes += static_cast<std::size_t>(mask.coverage.sizeInBytes());
+  return font.masks.emplace(key, std::move(mask)).first->second;
 }
 
 // Qt keeps the glyphs of small fonts as images; a line in a larger font it
 // fills as one path of all its outlines, which costs far more than the sum of
-// filling each glyph alone. So such lines are filled here in runs of glyphs
-// that share no pixel column with the next run: every pixel then gets its
-// ink from one fill, as from Qt's single one. The outlines are the font's own,
-// kept per glyph, each at its position rounded to 1/64 pixel as Qt places it.
+// its glyphs, and again for every line. So the glyphs of such lines are
+// rasterised here one by one, each at its position rounded to 1/64 pixel as
+// Qt places it, and kept by glyph and position within the pixel: a batch of
+// barcodes rasterises each glyph a few times. Where neighbouring glyphs share
+// a pixel their coverages add up, as the coverage of one fill of both does
+// (barcode glyphs touch but do not overlap), and the line is inked once.
 void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& line,
                         QPointF top_left) const {
   constexpr double kLargestKeptGlyph = 64;  // pixels, as Qt's raster engine keeps them
+  constexpr std::size_t kMostMaskBytes = std::size_t{64} << 20;  // of one font
   if (line.Width() <= 0) return;
   if (font.raw.pixelSize() <= kLargestKeptGlyph) {
     line.Draw(painter, top_left);
@@ -218,32 +270,74 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   const QGlyphRun& run = line.Run();
   const QList<quint32> glyphs = run.glyphIndexes();
   const QList<QPointF> positions = run.positions();
-  const QPointF origin = top_left + QPointF(0, font.raw.ascent());
-  const auto fixed = [](double v) { return std::round(v * 64) / 64; };
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  const QBrush ink = painter.pen().brush();
-  QPainterPath fill;
-  fill.setFillRule(Qt::WindingFill);
-  double last_column = -1e300;  // the rightmost pixel column the run reaches
-  for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-    auto outline = font.outlines.find(glyphs[i]);
-    if (outline == font.outlines.end())
-      outline = font.outlines.emplace(glyphs[i], font.raw.pathForGlyph(glyphs[i])).first;
-    if (outline->second.isEmpty()) continue;
-    const QPointF at = origin + positions[i];
-    const QPainterPath glyph = outline->second.translated(fixed(at.x()), fixed(at.y()));
-    const QRectF box = glyph.boundingRect();
-    if (std::floor(box.left()) > last_column && !fill.isEmpty()) {
-      painter.fillPath(fill, ink);
-      fill.clear();
-      fill.setFillRule(Qt::WindingFill);
-    }
-    fill.addPath(glyph);
-    last_column = std::max(last_column, std::ceil(box.right()) - 1);
+  if (font.mask_bytes > kMostMaskBytes) {  // large glyphs at many positions: start again
+    font.masks.clear();
+    font.mask_bytes = 0;
   }
-  if (!fill.isEmpty()) painter.fillPath(fill, ink);
-  painter.restore();
+  const QPointF origin = top_left + QPointF(0, font.raw.ascent());
+  struct Placed {
+    const GlyphMask* mask;
+    QPoint at;
+  };
+  std::vector<Placed> placed;
+  QRect area;
+  for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+    const QPointF at = origin + positions[i];
+    const double x64 = std::round(at.x() * 64), y64 = std::round(at.y() * 64);
+    if (!(std::fabs(x64) < 64.0 * kMaxSide && std::fabs(y64) < 64.0 * kMaxSide)) continue;
+    const int x = static_cast<int>(std::floor(x64 / 64)),
+              y = static_cast<int>(std::floor(y64 / 64));
+    const GlyphMask& mask =
+        Mask(font, glyphs[i], static_cast<int>(x64) - 64 * x, static_cast<int>(y64) - 64 * y);
+    if (mask.coverage.isNull()) continue;
+    placed.push_back({&mask, QPoint(x + mask.left, y + mask.top)});
+    area |= QRect(placed.back().at, mask.coverage.size());
+  }
+  area &= image_.rect();
+  if (area.isEmpty()) return;
+  // The buffers stay from line to line: a batch draws lines of one size.
+  std::vector<std::uint16_t>& sum = coverage_sum_;
+  sum.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
+  for (const Placed& p : placed) {
+    const QImage& coverage = p.mask->coverage;
+    const QRect inside = QRect(p.at, coverage.size()) & area;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      const uchar* from = coverage.constScanLine(y - p.at.y()) + (inside.left() - p.at.x());
+      std::uint16_t* to = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width() +
+                          (inside.left() - area.left());
+      for (int x = 0; x < inside.width(); ++x) to[x] = static_cast<std::uint16_t>(to[x] + from[x]);
+    }
+  }
+  // Inked straight into the canvas's image (the painter's device), blended
+  // as Qt blends a premultiplied source over it.
+  const QColor colour = painter.pen().color();
+  std::array<QRgb, 256> inked;  // the ink at each coverage
+  for (int alpha = 0; alpha < 256; ++alpha)
+    inked[static_cast<std::size_t>(alpha)] =
+        qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+  // Most rows of bars are the row above again, on the same background: such
+  // a row is a copy of the one inked before it.
+  const std::size_t width = static_cast<std::size_t>(area.width());
+  std::vector<QRgb>& before = uninked_row_;  // the row above as it was before its ink
+  before.resize(width);
+  const QRgb* above = nullptr;
+  for (int y = 0; y < area.height(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
+    const std::uint16_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
+    const bool again = above != nullptr &&
+                       std::equal(covered, covered + width, covered - area.width()) &&
+                       std::equal(row, row + width, before.data());
+    if (!again) std::copy_n(row, width, before.data());
+    if (again) {
+      std::copy_n(above, width, row);
+    } else {
+      for (std::size_t x = 0; x < width; ++x) {
+        const std::size_t alpha = std::min<std::size_t>(covered[x], 255);
+        if (alpha != 0) row[x] = inked[alpha] + ByteMul(row[x], 255 - static_cast<unsigned>(alpha));
+      }
+    }
+    above = row;
+  }
 }
 
 QImage QtCopyCanvas::Image() const {

@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "metafile/metafile_layout.h"
@@ -54,8 +55,8 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   double EmHeight(const LogFont& font) const override;
   double Ascent(const LogFont& font) const override;
   std::vector<double> Advances(const LogFont& font, std::string_view bytes) const override;
-  std::string OutlinePath(const LogFont& font, std::string_view bytes, double x,
-                          double y) const override;
+  std::vector<unsigned> Glyphs(const LogFont& font, std::string_view bytes) const override;
+  std::string GlyphOutline(const LogFont& font, unsigned glyph) const override;
 
   // What the canvas shows: the window colour with the drawing in the
   // window-text colour, at the canvas's size in pixels.
@@ -64,10 +65,18 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   int DpiY() const { return dpi_y_; }
 
  private:
+  struct GlyphMask {
+    QImage coverage;  // 8-bit; null when the glyph draws nothing
+    int left = 0;     // of the coverage, from the pixel the glyph is placed in
+    int top = 0;
+  };
   struct Font {
     QRawFont raw;
     PairKerning kerning;
-    mutable std::map<quint32, QPainterPath> outlines;  // by glyph, at the origin
+    mutable std::map<quint32, QPainterPath> outlines;                  // by glyph, at the origin
+    mutable std::map<quint32, std::string> path_data;                  // SVG path data of those
+    mutable std::map<std::tuple<quint32, int, int>, GlyphMask> masks;  // by glyph, 1/64 pixel
+    mutable std::size_t mask_bytes = 0;                                // their coverages' size
   };
   struct Printed {
     GlyphLine line;
@@ -75,6 +84,8 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   };
   const Font& CanvasFont() const;
   const Font& DeviceFont(const LogFont& font) const;
+  const QPainterPath& Outline(const Font& font, quint32 glyph) const;
+  const GlyphMask& Mask(const Font& font, quint32 glyph, int x64, int y64) const;
   GlyphLine Line(const Font& font, std::string_view text) const;
   void Draw(QPainter& painter, const Font& font, const GlyphLine& line, QPointF top_left) const;
 
@@ -91,6 +102,8 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   LogFont selected_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
   mutable QImage image_;
+  mutable std::vector<std::uint16_t> coverage_sum_;  // of the line being inked
+  mutable std::vector<QRgb> uninked_row_;
 };
 
 }  // namespace lintok

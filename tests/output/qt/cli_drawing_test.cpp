@@ -63,6 +63,28 @@ TEST(LintokEncode, DrawsTheCopiesThatReadAsTheData) {
   }
 }
 
+// An SVG outlines each glyph once and places it wherever it stands: six A's
+// in the bars and six in the readable line, between the start and stop
+// characters and the line's leading spaces, which draw nothing.
+TEST(LintokEncode, SvgOutlinesEachGlyphOnce) {
+  QTemporaryDir dir;
+  const Outcome outcome =
+      Encode({"--svg", "c.svg", "--hrc", "below", "code39", "AAAAAA"}, dir.path());
+  ASSERT_EQ(outcome.exit_code, 0) << outcome.error.toStdString();
+  QFile file(dir.filePath("c.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray svg = file.readAll();
+  EXPECT_EQ(svg.count("<path "), 4) << svg.toStdString();  // <, A, > and the line's A
+  EXPECT_EQ(svg.count("<use "), 14) << svg.toStdString();
+  const QString rsvg = testing::Find("rsvg-convert");
+  if (rsvg.isEmpty()) return;
+  ASSERT_TRUE(testing::Run(
+      rsvg,
+      {"-d", "300", "-p", "300", "-b", "white", "-o", dir.filePath("s.png"), dir.filePath("c.svg")},
+      60));
+  EXPECT_EQ(testing::ReadBarcode(QImage(dir.filePath("s.png"))), "AAAAAA");
+}
+
 TEST(LintokEncode, NumbersTheFilesOfEachInputLine) {
   QTemporaryDir dir;
   const Outcome outcome =
@@ -174,6 +196,18 @@ TEST(LintokEncode, VerifyReportsEachLineThatDoesNotRead) {
            Case{{"--png", "c%d.png", "--svg", "c%d.svg", "msi", "-"}, "12345\n907\n", 0, {}},
            Case{{"--png", "c%d.png", "--size", "200", "B:4", "-"}, "0123456\n01234500006\n", 0, {}},
            Case{{"code128", "-"}, "Hello\nab\\065c\n", 0, {}},  // drawn in memory only
+           // EAN/UPC at the default size: modules of 2.5 pixels, not 1.25.
+           Case{{"--png", "c%d.png", "--svg", "c%d.svg", "ean13", "-"},
+                "158813998698\n846978809320\n486488766344\n",
+                0,
+                {}},
+           Case{{"--png", "c%d.png", "ean8", "-"}, "9638507\n", 0, {}},
+           Case{{"--png", "c%d.png", "upca", "-"}, "12345678901\n98765432109\n", 0, {}},
+           Case{{"--png", "c%d.png", "upce", "-"}, "0123456\n0654321\n", 0, {}},
+           Case{{"--png", "c%d.png", "--size", "100", "upce", "-"},
+                "0123456\n",
+                1,
+                {1}},  // as asked
            // Bars too thin to tell apart.
            Case{{"--png", "c%d.png", "--size", "6", "code39", "-"}, codes, 1, {1, 2, 3}},
            Case{{"--size", "6", "msi", "-"}, "12345\n", 1, {1}},

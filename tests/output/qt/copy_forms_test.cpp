@@ -162,7 +162,7 @@ TEST_F(CopyForms, SvgDrawnByRsvgReadsAsTheData) {
       loc_.SetChecked(layout.below);
       output_->ClipCopy(s.data);
       const QByteArray svg = Clipboard("image/svg+xml");
-      const int texts = static_cast<int>(svg.count("<path "));
+      const int texts = static_cast<int>(svg.count("<g "));  // one group a text
       const bool line = layout.hrc && !(s.dll == 1 && s.symbology <= 4);
       EXPECT_EQ(texts, line ? 2 : 1) << s.name << ", " << layout.name;
       const QString in = Save("copy.svg", svg);
