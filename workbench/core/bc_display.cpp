@@ -6,6 +6,16 @@
 #include "core/print_centred.h"
 
 namespace lintok {
+namespace {
+
+// Tops of the preview's lines, in twips: the title, then the bars, set lower
+// where the symbology's own text below them needs less room.
+constexpr double kTitleTop = 70;
+constexpr double kRetailBarsTop = 400;
+constexpr double kLibraryBBarsTop = 450;
+constexpr double kLibraryABarsTop = 500;
+
+}  // namespace
 
 void frmLintok::BCDisplay() {
   const SymbologyRow* row = FindRow(s_.DLLNo, s_.Symbology);
@@ -16,7 +26,7 @@ void frmLintok::BCDisplay() {
   PictureBox& preview = c_.Picture1;
   preview.Cls();
   preview.SetFontName("Arial");
-  PrintCentred(preview, 2, 0, 70, PicWidth, SymbologyName);
+  PrintCentred(preview, kTitleSize, 0, kTitleTop, PicWidth, SymbologyName);
 
   std::string bars;
   if (row != nullptr) {
@@ -25,21 +35,21 @@ void frmLintok::BCDisplay() {
     if (s_.DLLNo == kLibraryB) {
       if (IsRetail(s_.Selected())) {
         bars = encoders_.TTFBarB(s_.Symbology, text);
-        PrintCentred(preview, 1, 0, 400, PicWidth, bars);
+        PrintCentred(preview, kRetailSize, 0, kRetailBarsTop, PicWidth, bars);
       } else if (HasPackagingDigit(s_.Selected())) {
         const std::string data =
             s_.Symbology == LINTOK_B_EAN14 ? static_cast<char>(s_.LogisticDigit) + text : text;
         bars = encoders_.TTFBarB(s_.Symbology, data);
-        if (!text.empty()) PrintCentred(preview, 0, 0, 450, PicWidth, bars);
+        if (!text.empty()) PrintCentred(preview, kShrinkToFit, 0, kLibraryBBarsTop, PicWidth, bars);
       } else {
         bars = encoders_.TTFBarB(s_.Symbology, RemoveCodeLabels(text, Mark()));
         s_.BarLength = static_cast<int>(bars.size());
-        PrintCentred(preview, 0, 0, 450, PicWidth, bars);
+        PrintCentred(preview, kShrinkToFit, 0, kLibraryBBarsTop, PicWidth, bars);
       }
     } else {
       const bool full_ascii = IsFullAscii(s_.Selected());
       bars = encoders_.TTFBarA(s_.Symbology, full_ascii ? RemoveCodeLabels(text, Mark()) : text);
-      PrintCentred(preview, 0, 0, 500, PicWidth, bars);
+      PrintCentred(preview, kShrinkToFit, 0, kLibraryABarsTop, PicWidth, bars);
     }
   }
 

@@ -17,7 +17,10 @@ namespace lintok {
 namespace {
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
-bool IsCommandRange(unsigned char c) { return c >= 129 && c <= 135; }
+bool IsCommandRange(unsigned char c) { return c >= LINTOK_128_FNC3 && c <= LINTOK_128_FNC1; }
+bool IsSubsetCommand(unsigned char c) {
+  return c == LINTOK_128_CODE_C || c == LINTOK_128_CODE_B || c == LINTOK_128_CODE_A;
+}
 
 }  // namespace
 
@@ -58,11 +61,11 @@ void frmLintok::LeftRule(int& KeyCode, int Shift) {
   if (const int start = EntryStartBefore(text, p, mark); CharAt(text, p) == mark && start != 0) {
     KeyCode = 0;
     int caret = start - 1;
-    if (ShiftEntryEndsAt(text, caret, mark)) caret -= 7;
+    if (ShiftEntryEndsAt(text, caret, mark)) caret -= kShiftEntryLength;
     box.SetSelStart(caret);
-  } else if (p >= 8 && ShiftEntryEndsAt(text, p - 1, mark)) {
+  } else if (p > kShiftEntryLength && ShiftEntryEndsAt(text, p - 1, mark)) {
     KeyCode = 0;
-    box.SetSelStart(p - 8);
+    box.SetSelStart(p - 1 - kShiftEntryLength);
   }
   RunSetCode(0);
 }
@@ -88,9 +91,9 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
     const int next = p + n + 1;
     const unsigned char c = CharAt(text, next);
     const int marker = EntryMarker(text, next, mark);
-    if (c != 131 && marker != 0) {
+    if (c != LINTOK_128_SHIFT && marker != 0) {
       box.SetSelLength(marker - 1 - p);
-    } else if (c == 131 && marker != 0) {
+    } else if (c == LINTOK_128_SHIFT && marker != 0) {
       box.SetSelLength(ShiftedUnitEnd(text, marker, mark) - 1 - p);
     }
     RunSetCode(0);
@@ -99,9 +102,9 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
   if (p + n < length) {
     const unsigned char c = CharAt(text, p + 1);
     const int marker = EntryMarker(text, p + 1, mark);
-    if (c != 131 && marker != 0) {
+    if (c != LINTOK_128_SHIFT && marker != 0) {
       box.SetSelStart(marker - 1);
-    } else if (c == 131 && marker != 0) {
+    } else if (c == LINTOK_128_SHIFT && marker != 0) {
       KeyCode = 0;
       box.SetSelStart(ShiftedUnitEnd(text, marker, mark));
     }
@@ -124,8 +127,9 @@ void frmLintok::DeleteRule(int& KeyCode) {
   const int n = box.SelLength();
   const unsigned char mark = Mark();
   auto own_subset_command = [this](unsigned char c) {
-    return (c == 132 && s_.SubsetNo == 3) || (c == 133 && s_.SubsetNo == 2) ||
-           (c == 134 && s_.SubsetNo == 1);
+    return (c == LINTOK_128_CODE_C && s_.SubsetNo == kSubsetC) ||
+           (c == LINTOK_128_CODE_B && s_.SubsetNo == kSubsetB) ||
+           (c == LINTOK_128_CODE_A && s_.SubsetNo == kSubsetA);
   };
 
   if (n == 0) {
@@ -137,10 +141,10 @@ void frmLintok::DeleteRule(int& KeyCode) {
     const int marker = EntryMarker(text, p + 1, mark);
     if (marker != 0) {
       KeyCode = 0;
-      if (c == 131) {
-        const bool shifted = s_.SubsetNo == 1 || s_.SubsetNo == 2;
+      if (c == LINTOK_128_SHIFT) {
+        const bool shifted = s_.SubsetNo == kSubsetA || s_.SubsetNo == kSubsetB;
         DeleteRun(text, p + 1, shifted ? ShiftedUnitEnd(text, marker, mark) : marker, p);
-      } else if (c >= 132 && c <= 134 && !own_subset_command(c) && marker != length) {
+      } else if (IsSubsetCommand(c) && !own_subset_command(c) && marker != length) {
         ShowMessage(3);
         return;
       } else {
@@ -158,11 +162,11 @@ void frmLintok::DeleteRule(int& KeyCode) {
   while (i <= end) {
     const unsigned char c = CharAt(text, i);
     const int marker = EntryMarker(text, i, mark);
-    if (c == 131 && marker != 0) {
+    if (c == LINTOK_128_SHIFT && marker != 0) {
       i = ShiftedUnitEnd(text, marker, mark) + 1;
-    } else if (c >= 132 && c <= 134 && own_subset_command(c)) {
+    } else if (IsSubsetCommand(c) && own_subset_command(c)) {
       i = (marker != 0 ? marker : i) + 1;
-    } else if (c >= 132 && c <= 134) {
+    } else if (IsSubsetCommand(c)) {
       protected_found = true;
       if (marker == length) {
         DeleteRun(text, p + 1, length, p);
@@ -185,16 +189,16 @@ void frmLintok::Code128Key(int& KeyAscii) {
   const std::string text = box.Text();
   if (text.empty()) {
     static constexpr char kLetters[] = {'B', 'A', 'B', 'C'};
-    static constexpr int kSubsets[] = {2, 1, 2, 3};
-    const auto row = static_cast<std::size_t>(s_.Symbology - 7);
+    static constexpr int kSubsets[] = {kSubsetB, kSubsetA, kSubsetB, kSubsetC};
+    const auto row = static_cast<std::size_t>(s_.Symbology - LINTOK_B_CODE128_AUTO);
     s_.SubsetNo = kSubsets[row];
     s_.SubsetLetter.assign(1, kLetters[row]);
-  } else if (KeyAscii != vk::kBack && s_.BarLength > 51) {
+  } else if (KeyAscii != vk::kBack && s_.BarLength >= kCode128FullBars) {
     ShowMessage(4);
     KeyAscii = 0;
     return;
   }
-  if (s_.SubsetNo < 1 || s_.SubsetNo > 3) return;
+  if (s_.SubsetNo < kSubsetA || s_.SubsetNo > kSubsetC) return;
   if (KeyAscii == vk::kBack) {
     KeyAscii = 0;
     Code128Backspace();
@@ -202,12 +206,12 @@ void frmLintok::Code128Key(int& KeyAscii) {
   }
   int c = KeyAscii;
   switch (s_.SubsetNo) {
-    case 1:
-      if (c >= 97 && c <= 122) c -= 32;
-      if (c < 32 || c > 95) c = 0;
+    case kSubsetA:
+      if (c >= 'a' && c <= 'z') c += 'A' - 'a';
+      if (c < ' ' || c > '_') c = 0;
       break;
-    case 2:
-      if (c < 32 || c > 126) c = 0;
+    case kSubsetB:
+      if (c < ' ' || c > '~') c = 0;
       break;
     default:
       if (c < '0' || c > '9') c = 0;
@@ -227,17 +231,18 @@ void frmLintok::Code128Key(int& KeyAscii) {
       }
     }
   }
-  if (s_.SubsetNo == 3 ? s_.BarLength > 50 : s_.BarLength >= 52) {
+  // Typing in subset C stops one character of the font string sooner.
+  if (s_.BarLength >= kCode128FullBars - (s_.SubsetNo == kSubsetC ? 1 : 0)) {
     ShowMessage(4);
     KeyAscii = 0;
     return;
   }
-  if (s_.SubsetNo == 1 && s_.ShiftFromB) {
-    s_.SubsetNo = 2;
+  if (s_.SubsetNo == kSubsetA && s_.ShiftFromB) {
+    s_.SubsetNo = kSubsetB;
     s_.ShiftFromB = false;
     AddSubsetB();
-  } else if (s_.SubsetNo == 2 && s_.ShiftFromA) {
-    s_.SubsetNo = 1;
+  } else if (s_.SubsetNo == kSubsetB && s_.ShiftFromA) {
+    s_.SubsetNo = kSubsetA;
     s_.ShiftFromA = false;
     AddSubsetA();
   }
@@ -246,14 +251,14 @@ void frmLintok::Code128Key(int& KeyAscii) {
 void frmLintok::Code128Backspace() {
   TextBox& box = c_.BcText;
   const int arrived_in = s_.SubsetNo;
-  if (s_.SubsetNo == 1 && s_.ShiftFromB) {
+  if (s_.SubsetNo == kSubsetA && s_.ShiftFromB) {
     box.SetSelStart(ShiftPos);  // behind the SHIFT entry that waits
-    s_.SubsetNo = 2;
+    s_.SubsetNo = kSubsetB;
     s_.ShiftFromB = false;
     AddSubsetB();
-  } else if (s_.SubsetNo == 2 && s_.ShiftFromA) {
+  } else if (s_.SubsetNo == kSubsetB && s_.ShiftFromA) {
     box.SetSelStart(ShiftPos);
-    s_.SubsetNo = 1;
+    s_.SubsetNo = kSubsetA;
     s_.ShiftFromA = false;
     AddSubsetA();
   }
@@ -290,7 +295,8 @@ void frmLintok::Code128Backspace() {
     const std::string now = box.Text();
     const int caret = box.SelStart();
     bool after_shift = false;
-    for (int i = caret - 6; caret >= 7 && i <= caret; ++i) after_shift |= CharAt(now, i) == 131;
+    for (int i = caret - kShiftEntryLength + 1; caret >= kShiftEntryLength && i <= caret; ++i)
+      after_shift |= CharAt(now, i) == LINTOK_128_SHIFT;
     // The shift waits again; it comes from the subset its SHIFT was put in.
     int subset = StartSubset();
     const int shifted_from = after_shift ? WalkSubsets(now, caret, subset) : 0;
@@ -346,15 +352,15 @@ void frmLintok::BcText_MouseDown(int, int, float, float) {
   }
   const int m = CharAt(text, p) == mark ? p : MarkerAfter(text, p, mark);
   if (m == 0 || m == p) {
-    if (ShiftEntryEndsAt(text, p, mark)) box.SetSelStart(p - 7);
+    if (ShiftEntryEndsAt(text, p, mark)) box.SetSelStart(p - kShiftEntryLength);
   } else if (const int i = EntryStartBefore(text, m, mark); i != 0 && i <= p) {
     int caret;
-    if (CharAt(text, i) == 131) {
+    if (CharAt(text, i) == LINTOK_128_SHIFT) {
       caret = i - 1;
     } else {
       caret = 2 * p >= i + m ? m : i - 1;
     }
-    if (ShiftEntryEndsAt(text, caret, mark)) caret -= 7;
+    if (ShiftEntryEndsAt(text, caret, mark)) caret -= kShiftEntryLength;
     box.SetSelStart(caret);
   }
   RunSetCode(0);
@@ -407,7 +413,7 @@ void frmLintok::BcText_MouseUp(int, int, float, float) {
   // A SHIFT entry and what it shifts are selected together: an end right
   // after a SHIFT entry takes in what it shifts, and a start right after one
   // takes in the SHIFT entry, whichever way the selection was dragged.
-  if (last_code == 131 && CharAt(text, end) == mark && end < length)
+  if (last_code == LINTOK_128_SHIFT && CharAt(text, end) == mark && end < length)
     end = ShiftedUnitEnd(text, end, mark);
   if (ShiftEntryEndsAt(text, start, mark)) start -= 7;
   box.SetSelStart(start);

@@ -31,9 +31,10 @@ int EntryStartBefore(std::string_view text, int marker_index, unsigned char mark
 }
 
 bool ShiftEntryEndsAt(std::string_view text, int marker_index, unsigned char mark) {
-  return marker_index >= 7 && CharAt(text, marker_index) == mark &&
-         CharAt(text, marker_index - 6) == 131 &&
-         EntryStartBefore(text, marker_index, mark) == marker_index - 6;
+  const int start = marker_index - kShiftEntryLength + 1;
+  return start >= 1 && CharAt(text, marker_index) == mark &&
+         CharAt(text, start) == LINTOK_128_SHIFT &&
+         EntryStartBefore(text, marker_index, mark) == start;
 }
 
 int ShiftedUnitEnd(std::string_view text, int shift_marker_index, unsigned char mark) {
@@ -44,7 +45,7 @@ int ShiftedUnitEnd(std::string_view text, int shift_marker_index, unsigned char 
 }
 
 std::string CodeEntryOf(int code, std::string_view list_entry, unsigned char mark) {
-  std::string entry(1, static_cast<char>(code == 0 ? 128 : code));
+  std::string entry(1, static_cast<char>(code == 0 ? LINTOK_128_NUL : code));
   const std::size_t dash = list_entry.find("- ");
   if (dash != std::string_view::npos) entry += list_entry.substr(dash + 2);
   entry += static_cast<char>(mark);

@@ -15,11 +15,16 @@
 #include <string>
 #include <string_view>
 
+#include "lintok/codes.h"
+
 namespace lintok {
 
 inline bool IsCodeCharacter(unsigned char c) {
-  return (c >= 1 && c <= 31) || (c >= 128 && c <= 135);
+  return (c >= 1 && c <= 31) || (c >= LINTOK_128_NUL && c <= LINTOK_128_FNC1);
 }
+
+// A SHIFT entry: its code character, "SHIFT" and the marker.
+inline constexpr int kShiftEntryLength = 7;
 
 // The character at 1-based `index`, or 0 outside the text.
 inline unsigned char CharAt(std::string_view text, int index) {

@@ -13,6 +13,9 @@ bool IsCodabarLetter(int c) { return c >= 'A' && c <= 'D'; }
 // The data box's limit for Codabar data without a stop letter, where the
 // symbology's row sets none.
 constexpr int kCodabarLength = 32;
+// CLSI Codabar: the start letter and the 13 digits, after which only the
+// stop letter may come.
+constexpr int kClsiStartAndDigits = 14;
 
 }  // namespace
 
@@ -21,7 +24,7 @@ void frmLintok::BcText_KeyPress(int& KeyAscii) {
   if (KeyAscii == vk::kBack && c_.BcText.SelLength() == length) {
     if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO)) {
       s_.SubsetLetter.assign(1, 'B');
-      s_.SubsetNo = 2;
+      s_.SubsetNo = kSubsetB;
       AddSubsetB();
     }
     return;
@@ -38,7 +41,7 @@ void frmLintok::BcText_KeyPress(int& KeyAscii) {
         if (KeyAscii == vk::kBack) {
           ExtendedBackspace();
           KeyAscii = 0;
-        } else if (KeyAscii < 32 || KeyAscii >= 127) {
+        } else if (KeyAscii < ' ' || KeyAscii > '~') {
           KeyAscii = 0;
         }
         return;
@@ -89,7 +92,7 @@ void frmLintok::Code39Key(int& KeyAscii) const {
   if (c == vk::kBack || c == ' ' || c == '$' || c == '%' || c == '&' || c == '+' ||
       (c >= '-' && c <= '9') || (c >= 'A' && c <= 'Z'))
     return;
-  KeyAscii = c >= 'a' && c <= 'z' ? c - 32 : 0;
+  KeyAscii = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : 0;
 }
 
 void frmLintok::CodabarKey(int& KeyAscii) {
@@ -107,7 +110,7 @@ void frmLintok::CodabarKey(int& KeyAscii) {
     }
     return;
   }
-  if (c >= 'a' && c <= 'd') c -= 32;
+  if (c >= 'a' && c <= 'd') c += 'A' - 'a';
   if (IsCodabarLetter(c)) {
     // Over the whole text the letter is a new start character.
     if (first_entry) {
@@ -127,7 +130,7 @@ void frmLintok::CodabarKey(int& KeyAscii) {
     if (first_entry) {
       ShowMessage(10);
       KeyAscii = 0;
-    } else if (clsi && (punctuation || length == 14)) {
+    } else if (clsi && (punctuation || length == kClsiStartAndDigits)) {
       KeyAscii = 0;
     }
     return;
@@ -166,9 +169,10 @@ void frmLintok::BcText_Change() {
   BCDisplay();
   if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && !text.empty()) {
     // The encoder's start character (161, 162, 163) tells the start subset.
+    constexpr int kStartA = 161;
     const std::string bars = c_.RichBar.Text();
     if (!bars.empty()) {
-      const int letter = static_cast<unsigned char>(bars[0]) - 96;
+      const int letter = static_cast<unsigned char>(bars[0]) - kStartA + 'A';
       if (letter >= 'A' && letter <= 'C') s_.SubsetLetter.assign(1, static_cast<char>(letter));
     }
     RunSetCode(0);

@@ -19,8 +19,8 @@ int LeadingNumber(std::string_view text) {
 // for a row without a start subset (every other row, and Code 128 chosen
 // without an option).
 std::string StartLetter(int dll_no, int symbology, int subset_no) {
-  if (dll_no != 1 || symbology < 7 || symbology > 10 || subset_no < 1 || subset_no > 3) return {};
-  return std::string(1, static_cast<char>('A' + subset_no - 1));
+  if (!IsCode128({dll_no, symbology}) || subset_no < kSubsetA || subset_no > kSubsetC) return {};
+  return std::string(1, static_cast<char>('A' + subset_no - kSubsetA));
 }
 
 }  // namespace
@@ -152,10 +152,10 @@ void frmBarcode::cmboOptions_Click() {
       int symbology;
       int subset;
       char letter;
-    } kCode128[] = {{LINTOK_B_CODE128_AUTO, 2, 'B'},
-                    {LINTOK_B_CODE128_A, 1, 'A'},
-                    {LINTOK_B_CODE128_B, 2, 'B'},
-                    {LINTOK_B_CODE128_C, 3, 'C'}};
+    } kCode128[] = {{LINTOK_B_CODE128_AUTO, kSubsetB, 'B'},
+                    {LINTOK_B_CODE128_A, kSubsetA, 'A'},
+                    {LINTOK_B_CODE128_B, kSubsetB, 'B'},
+                    {LINTOK_B_CODE128_C, kSubsetC, 'C'}};
     s_.Symbology = kCode128[q].symbology;
     s_.SubsetNo = kCode128[q].subset;
     s_.SubsetLetter.assign(1, kCode128[q].letter);

@@ -83,7 +83,7 @@ void frmLintok::Form_Load() {
   s_.CrLf = "\r\n";
   s_.DLLNo = 0;
   s_.Symbology = 1;
-  s_.LogisticDigit = 48;
+  s_.LogisticDigit = '0';
   s_.BarFontName = "QX39MD36";
   s_.BarFontSize = 36;
   c_.cmboExData.SetText("N/A");
@@ -271,7 +271,7 @@ void frmLintok::ShowHotKey(int index) {
   if (index < 0 || index > 2) return;
   const std::string key = std::string("Alt-") + static_cast<char>('A' + index);
   Label& panel = *c_.TxtStatus[4];
-  if (hot_keys_ == nullptr || hot_keys_->Hold(65 + index)) {
+  if (hot_keys_ == nullptr || hot_keys_->Hold('A' + index)) {
     panel.SetCaption("Hot Key:  " + key);
     panel.SetToolTip("");
     return;

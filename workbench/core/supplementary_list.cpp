@@ -15,13 +15,14 @@ constexpr std::array<std::string_view, 32> kControlCharacters{
     "014 - SO",   "015 - SI",  "016 - DLE", "017 - DC1", "018 - DC2", "019 - DC3", "020 - DC4",
     "021 - NAK",  "022 - SYN", "023 - ETB", "024 - CAN", "025 - EM",  "026 - SUB", "027 - ESC",
     "028 - FS",   "029 - GS",  "030 - RS",  "031 - US"};
-constexpr std::array<std::string_view, 7> kSubsetA{"129 - FNC3",   "130 - FNC2",   "131 - SHIFT",
-                                                   "132 - CODE C", "133 - CODE B", "134 - FNC4",
-                                                   "135 - FNC1"};
-constexpr std::array<std::string_view, 7> kSubsetB{"129 - FNC3",   "130 - FNC2", "131 - SHIFT",
-                                                   "132 - CODE C", "133 - FNC4", "134 - CODE A",
-                                                   "135 - FNC1"};
-constexpr std::array<std::string_view, 3> kSubsetC{"133 - CODE B", "134 - CODE A", "135 - FNC1"};
+constexpr std::array<std::string_view, 7> kSubsetAList{
+    "129 - FNC3",   "130 - FNC2", "131 - SHIFT", "132 - CODE C",
+    "133 - CODE B", "134 - FNC4", "135 - FNC1"};
+constexpr std::array<std::string_view, 7> kSubsetBList{"129 - FNC3",   "130 - FNC2", "131 - SHIFT",
+                                                       "132 - CODE C", "133 - FNC4", "134 - CODE A",
+                                                       "135 - FNC1"};
+constexpr std::array<std::string_view, 3> kSubsetCList{"133 - CODE B", "134 - CODE A",
+                                                       "135 - FNC1"};
 constexpr std::array<std::string_view, 9> kPackagingIndicators{
     "0 - ZERO", "1 - ONE", "2 - TWO",   "3 - THREE", "4 - FOUR",
     "5 - FIVE", "6 - SIX", "7 - SEVEN", "8 - EIGHT"};
@@ -40,20 +41,20 @@ void Fill(ComboBox& list, const std::array<std::string_view, N>& entries, std::s
 // stands; a SHIFT also records the subset that comes back after its character.
 void StepSubset(unsigned char c, int& subset, int& shifted_from) {
   switch (c) {
-    case 131:
-      if (subset == 1 || subset == 2) {
+    case LINTOK_128_SHIFT:
+      if (subset == kSubsetA || subset == kSubsetB) {
         shifted_from = subset;
-        subset = 3 - subset;
+        subset = subset == kSubsetA ? kSubsetB : kSubsetA;
       }
       break;
-    case 132:
-      if (subset == 1 || subset == 2) subset = 3;
+    case LINTOK_128_CODE_C:
+      if (subset == kSubsetA || subset == kSubsetB) subset = kSubsetC;
       break;
-    case 133:
-      if (subset == 1 || subset == 3) subset = 2;
+    case LINTOK_128_CODE_B:
+      if (subset == kSubsetA || subset == kSubsetC) subset = kSubsetB;
       break;
-    case 134:
-      if (subset == 2 || subset == 3) subset = 1;
+    case LINTOK_128_CODE_A:
+      if (subset == kSubsetB || subset == kSubsetC) subset = kSubsetA;
       break;
     default:
       break;
@@ -66,17 +67,17 @@ void frmLintok::AddExData() { Fill(c_.cmboExData, kControlCharacters, "NULL"); }
 
 void frmLintok::AddSubsetA() {
   AddExData();
-  Fill(c_.cmboExData, kSubsetA, "NULL", false);
+  Fill(c_.cmboExData, kSubsetAList, "NULL", false);
 }
 
-void frmLintok::AddSubsetB() { Fill(c_.cmboExData, kSubsetB, "129 - FNC3"); }
+void frmLintok::AddSubsetB() { Fill(c_.cmboExData, kSubsetBList, "129 - FNC3"); }
 
-void frmLintok::AddSubsetC() { Fill(c_.cmboExData, kSubsetC, "133 - CODE B"); }
+void frmLintok::AddSubsetC() { Fill(c_.cmboExData, kSubsetCList, "133 - CODE B"); }
 
 void frmLintok::AddLogVal() {
   // A new list shows "0" first; the barcode takes the same digit until
   // another is chosen.
-  s_.LogisticDigit = 48;
+  s_.LogisticDigit = '0';
   if (s_.Symbology == LINTOK_B_EAN14) {
     Fill(c_.cmboExData, kPackagingIndicators, "0 - ZERO");
   } else {
@@ -99,16 +100,16 @@ int frmLintok::InsertCodeEntry(int position, int code, const std::string& entry)
 
 void frmLintok::SwitchList(int subset) {
   s_.SubsetNo = subset;
-  if (subset == 1) AddSubsetA();
-  if (subset == 2) AddSubsetB();
-  if (subset == 3) AddSubsetC();
+  if (subset == kSubsetA) AddSubsetA();
+  if (subset == kSubsetB) AddSubsetB();
+  if (subset == kSubsetC) AddSubsetC();
 }
 
 void frmLintok::cmboExData_Click() {
   ComboBox& list = c_.cmboExData;
   const int index = list.ListIndex();
   if (index < 0) return;
-  s_.LogisticDigit = 48;
+  s_.LogisticDigit = '0';
   const int p = c_.BcText.SelStart();
   const std::string entry = list.List(index);
   const int n = ListEntryNumber(entry);
@@ -118,18 +119,19 @@ void frmLintok::cmboExData_Click() {
   if (IsFullAscii(s_.Selected())) {
     inserted = InsertCodeEntry(p, n, entry);
   } else if (HasPackagingDigit(s_.Selected())) {
-    s_.LogisticDigit = s_.Symbology == LINTOK_B_EAN14 ? 48 + index : 51;
+    s_.LogisticDigit = s_.Symbology == LINTOK_B_EAN14 ? '0' + index : '3';
     BCDisplay();
     place_caret = false;
   } else if (IsCode128()) {
     const int length = static_cast<int>(c_.BcText.Text().size());
-    if (s_.BarLength > 51) {
+    if (s_.BarLength >= kCode128FullBars) {
       ShowMessage(4);
       place_caret = false;
-    } else if (s_.SubsetNo == 1 || s_.SubsetNo == 2) {
-      const bool in_a = s_.SubsetNo == 1;
+    } else if (s_.SubsetNo == kSubsetA || s_.SubsetNo == kSubsetB) {
+      const bool in_a = s_.SubsetNo == kSubsetA;
       // Subset commands and SHIFT of this subset; a shift pending from the other one.
-      const bool command = n == 131 || n == 132 || n == (in_a ? 133 : 134);
+      const bool command = n == LINTOK_128_SHIFT || n == LINTOK_128_CODE_C ||
+                           n == (in_a ? LINTOK_128_CODE_B : LINTOK_128_CODE_A);
       bool& pending_other = in_a ? s_.ShiftFromB : s_.ShiftFromA;
       if (command && p < length) {
         ShowMessage(1);
@@ -142,22 +144,22 @@ void frmLintok::cmboExData_Click() {
         const bool shifted = pending_other;
         pending_other = false;
         inserted = InsertCodeEntry(p, n, entry);
-        if (n == 131) {
+        if (n == LINTOK_128_SHIFT) {
           (in_a ? s_.ShiftFromA : s_.ShiftFromB) = true;
           ShiftPos = static_cast<int>(c_.BcText.Text().size());
-          SwitchList(in_a ? 2 : 1);
-        } else if (n == 132) {
-          SwitchList(3);
+          SwitchList(in_a ? kSubsetB : kSubsetA);
+        } else if (n == LINTOK_128_CODE_C) {
+          SwitchList(kSubsetC);
         } else if (command) {
-          SwitchList(in_a ? 2 : 1);
+          SwitchList(in_a ? kSubsetB : kSubsetA);
         }
-        if (shifted) SwitchList(in_a ? 2 : 1);
+        if (shifted) SwitchList(in_a ? kSubsetB : kSubsetA);
       }
-    } else if (s_.SubsetNo == 3) {
-      if (!(ShiftPending() && n > 128)) {
+    } else if (s_.SubsetNo == kSubsetC) {
+      if (!(ShiftPending() && n >= LINTOK_128_FNC3)) {
         inserted = InsertCodeEntry(p, n, entry);
-        if (n == 133) SwitchList(2);
-        if (n == 134) SwitchList(1);
+        if (n == LINTOK_128_CODE_B) SwitchList(kSubsetB);
+        if (n == LINTOK_128_CODE_A) SwitchList(kSubsetA);
       } else {
         place_caret = false;
       }
@@ -209,13 +211,13 @@ void frmLintok::SetCodeAt(int position, int& mode) {
     s_.ShiftFromB = false;
   }
   switch (s_.SubsetNo) {
-    case 1:
+    case kSubsetA:
       AddSubsetA();
       break;
-    case 2:
+    case kSubsetB:
       AddSubsetB();
       break;
-    case 3:
+    case kSubsetC:
       AddSubsetC();
       break;
     default:
@@ -242,16 +244,17 @@ bool frmLintok::SeekCode(int pos, int code) const {
   // The walk has already returned from a SHIFT entry (7 characters) that
   // stands right before `pos`: the code there is the shifted one, FNC4 of
   // the other subset.
-  if (((subset == 1 && code == 133) || (subset == 2 && code == 134)) &&
-      CharAt(text, pos - 7) == 131)
+  if (((subset == kSubsetA && code == LINTOK_128_CODE_B) ||
+       (subset == kSubsetB && code == LINTOK_128_CODE_A)) &&
+      CharAt(text, pos - kShiftEntryLength) == LINTOK_128_SHIFT)
     return false;
   switch (subset) {
-    case 1:
-      return code == 132 || code == 133;
-    case 2:
-      return code == 132 || code == 134;
-    case 3:
-      return code == 133 || code == 134;
+    case kSubsetA:
+      return code == LINTOK_128_CODE_C || code == LINTOK_128_CODE_B;
+    case kSubsetB:
+      return code == LINTOK_128_CODE_C || code == LINTOK_128_CODE_A;
+    case kSubsetC:
+      return code == LINTOK_128_CODE_B || code == LINTOK_128_CODE_A;
     default:
       return false;
   }
