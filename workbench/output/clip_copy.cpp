@@ -55,13 +55,14 @@ void ClipCopier::ClipCopy(const std::string& data) {
 // The bars 30 twips in from the top left corner of a canvas 90 twips larger
 // than they are; the readable line is not drawn.
 void ClipCopier::BitMap(const CopyStrings& strings) {
+  constexpr double kInset = 30, kGrowth = 90;  // twips
   CopyCanvas& canvas = p_.PicCopy;
   canvas.Cls();
-  canvas.SetCurrentX(30);
-  canvas.SetCurrentY(30);
+  canvas.SetCurrentX(kInset);
+  canvas.SetCurrentY(kInset);
   canvas.SetFontSize(p_.settings.BarFontSize);
-  canvas.SetWidth(canvas.TextWidth(strings.bars) + 90);
-  canvas.SetHeight(canvas.TextHeight(strings.bars) + 90);
+  canvas.SetWidth(canvas.TextWidth(strings.bars) + kGrowth);
+  canvas.SetHeight(canvas.TextHeight(strings.bars) + kGrowth);
   canvas.Print(strings.bars);
   canvas.Refresh();
 }
@@ -76,8 +77,10 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   dc.SelectStockObject(StockObject::kHollowBrush);
 
   canvas.Cls();
-  canvas.SetWidth(p_.printer_values.PaperWidth / 254.0 * 1440.0);
-  canvas.SetHeight(p_.printer_values.PaperHeight / 254.0 * 1440.0);
+  // The paper's size is in tenths of a millimetre; the canvas measures twips.
+  constexpr double kTenthsMmPerInch = 254.0, kTwipsPerInch = 1440.0;
+  canvas.SetWidth(p_.printer_values.PaperWidth / kTenthsMmPerInch * kTwipsPerInch);
+  canvas.SetHeight(p_.printer_values.PaperHeight / kTenthsMmPerInch * kTwipsPerInch);
 
   // The bar font goes in as a symbol font, so that a program drawing the copy
   // takes each byte for the glyph at U+F000 + byte, which every bar font maps,

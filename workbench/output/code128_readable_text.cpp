@@ -22,9 +22,9 @@ std::string Code128ReadableText(std::string_view cleaned) {
     const auto c = static_cast<unsigned char>(cleaned[i]);
     if (c == '\\' && length - i > 3) {
       const int number = LeadingNumber(cleaned.substr(i + 1, 3));
-      if (number >= 32 && number <= 127) text += static_cast<char>(number);
+      if (number >= ' ' && number <= 127) text += static_cast<char>(number);
       i += 3;
-    } else if (c >= 32 && c <= 126) {
+    } else if (c >= ' ' && c <= '~') {
       text += static_cast<char>(c);
     }
   }

@@ -9,8 +9,9 @@ void HotKeyHandler::WinHook1_KeyDownHook(std::int32_t& KeyCode, std::int32_t, st
                                          std::int32_t, std::int32_t, bool& Discard) {
   if (HotKeyBusy) return;
   Discard = true;
-  if (KeyCode < 65 || KeyCode > 67) return;
-  const MenuItem* item = p_.menus.mnuHotKey[static_cast<std::size_t>(KeyCode - 65)];
+  // The hot keys are Alt-A, Alt-B and Alt-C: their key codes are the letters'.
+  if (KeyCode < 'A' || KeyCode > 'C') return;
+  const MenuItem* item = p_.menus.mnuHotKey[static_cast<std::size_t>(KeyCode - 'A')];
   if (item == nullptr || !item->Checked()) return;
   KeyCode = 0;
   HotKeyBusy = true;
