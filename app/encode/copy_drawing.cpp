@@ -72,9 +72,11 @@ CopyDrawing::CopyDrawing(int& argc, char** argv, const SymbologyRow& row,
   // EAN/UPC sizes are magnifications. At 100 % a module is 1.25 screen
   // pixels, which readers mostly cannot resolve; 200 %, the largest the
   // symbology allows, makes it 2.5 and the drawings read.
-  constexpr int kEanUpcSize = 200;
+  // Other families without a size in their name are drawn at 100 points.
+  constexpr int kEanUpcSize = 200, kOtherSize = 100;
   const int family_size = FontPointSize(s.BarFontName);
-  s.BarFontSize = options.size > 0 ? options.size : family_size > 0 ? family_size : kEanUpcSize;
+  const int unnamed_size = IsRetail(row.Id()) ? kEanUpcSize : kOtherSize;
+  s.BarFontSize = options.size > 0 ? options.size : family_size > 0 ? family_size : unnamed_size;
   parts_->hrc.SetChecked(options.line != ReadableLine::kNone);
   parts_->loc.SetChecked(options.line != ReadableLine::kAbove);
   parts_->chk.SetChecked(options.check);

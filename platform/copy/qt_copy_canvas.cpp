@@ -285,6 +285,9 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
     const QPointF at = origin + positions[i];
     const double x64 = std::round(at.x() * 64), y64 = std::round(at.y() * 64);
     if (!(std::fabs(x64) < 64.0 * kMaxSide && std::fabs(y64) < 64.0 * kMaxSide)) continue;
+    // A glyph wholly off the image is not rasterised at all.
+    if (!font.raw.boundingRect(glyphs[i]).translated(at).intersects(QRectF(image_.rect())))
+      continue;
     const int x = static_cast<int>(std::floor(x64 / 64)),
               y = static_cast<int>(std::floor(y64 / 64));
     const GlyphMask& mask =
@@ -305,7 +308,9 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       const uchar* from = coverage.constScanLine(y - p.at.y()) + (inside.left() - p.at.x());
       std::uint16_t* to = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width() +
                           (inside.left() - area.left());
-      for (int x = 0; x < inside.width(); ++x) to[x] = static_cast<std::uint16_t>(to[x] + from[x]);
+      // Full coverage at most, however many glyphs overlap.
+      for (int x = 0; x < inside.width(); ++x)
+        to[x] = static_cast<std::uint16_t>(std::min(to[x] + from[x], 255));
     }
   }
   // Inked straight into the canvas's image (the painter's device), blended

@@ -1,5 +1,6 @@
 #include "text_box_contract.h"
 
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -247,6 +248,10 @@ TEST_P(TextBoxContract, SelectionIsClampedToTheText) {
   EXPECT_EQ(Box().SelLength(), 3);
   Box().SetSelLength(-2);
   EXPECT_EQ(Box().SelLength(), 0);
+  Box().SetSelStart(3);
+  Box().SetSelLength(std::numeric_limits<int>::max());  // no overflow past the end
+  EXPECT_EQ(Box().SelStart(), 3);
+  EXPECT_EQ(Box().SelLength(), 1);
   Select(Box(), 1, 2);
   Box().SetSelStart(2);
   EXPECT_EQ(Box().SelLength(), 0) << "setting the start clears the selection";

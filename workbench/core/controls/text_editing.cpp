@@ -22,7 +22,7 @@ void TextEditing::SetSelStart(int position) { anchor_ = caret_ = Clamp(position)
 
 void TextEditing::SetSelLength(int length) {
   const int start = SelStart();
-  Select(start, start + std::max(length, 0));
+  Select(start, start + std::clamp(length, 0, static_cast<int>(text_.size()) - start));
 }
 
 void TextEditing::Select(int anchor, int caret) {
