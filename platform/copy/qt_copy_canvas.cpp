@@ -299,18 +299,18 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   area &= image_.rect();
   if (area.isEmpty()) return;
   // The buffers stay from line to line: a batch draws lines of one size.
-  std::vector<std::uint16_t>& sum = coverage_sum_;
+  std::vector<std::uint8_t>& sum = coverage_sum_;
   sum.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
   for (const Placed& p : placed) {
     const QImage& coverage = p.mask->coverage;
     const QRect inside = QRect(p.at, coverage.size()) & area;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
       const uchar* from = coverage.constScanLine(y - p.at.y()) + (inside.left() - p.at.x());
-      std::uint16_t* to = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width() +
-                          (inside.left() - area.left());
+      std::uint8_t* to = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width() +
+                         (inside.left() - area.left());
       // Full coverage at most, however many glyphs overlap.
       for (int x = 0; x < inside.width(); ++x)
-        to[x] = static_cast<std::uint16_t>(std::min(to[x] + from[x], 255));
+        to[x] = static_cast<std::uint8_t>(std::min(to[x] + from[x], 255));
     }
   }
   // Inked straight into the canvas's image (the painter's device), blended
@@ -328,17 +328,17 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   const QRgb* above = nullptr;
   for (int y = 0; y < area.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
-    const std::uint16_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
+    const std::uint8_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
     const bool again = above != nullptr &&
                        std::equal(covered, covered + width, covered - area.width()) &&
                        std::equal(row, row + width, before.data());
-    if (!again) std::copy_n(row, width, before.data());
     if (again) {
       std::copy_n(above, width, row);
     } else {
+      std::copy_n(row, width, before.data());
       for (std::size_t x = 0; x < width; ++x) {
-        const std::size_t alpha = std::min<std::size_t>(covered[x], 255);
-        if (alpha != 0) row[x] = inked[alpha] + ByteMul(row[x], 255 - static_cast<unsigned>(alpha));
+        const unsigned alpha = covered[x];
+        if (alpha != 0) row[x] = inked[alpha] + ByteMul(row[x], 255 - alpha);
       }
     }
     above = row;

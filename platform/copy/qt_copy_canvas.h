@@ -102,7 +102,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   LogFont selected_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
   mutable QImage image_;
-  mutable std::vector<std::uint16_t> coverage_sum_;  // of the line being inked
+  mutable std::vector<std::uint8_t> coverage_sum_;  // of the line being inked, at most 255
   mutable std::vector<QRgb> uninked_row_;
 };
 

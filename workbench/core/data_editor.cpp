@@ -167,7 +167,8 @@ void frmLintok::BcText_Change() {
   }
   if (IsCode128()) s_.DataCount = static_cast<int>(text.size());
   BCDisplay();
-  if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && !text.empty()) {
+  const bool auto_start = s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && !text.empty();
+  if (auto_start) {
     // The encoder's start character (161, 162, 163) tells the start subset.
     constexpr int kStartA = 161;
     const std::string bars = c_.RichBar.Text();
@@ -175,10 +176,8 @@ void frmLintok::BcText_Change() {
       const int letter = static_cast<unsigned char>(bars[0]) - kStartA + 'A';
       if (letter >= 'A' && letter <= 'C') s_.SubsetLetter.assign(1, static_cast<char>(letter));
     }
-    RunSetCode(0);
-  } else if (unpinned) {
-    RunSetCode(0);
   }
+  if (auto_start || unpinned) RunSetCode(0);
 }
 
 int frmLintok::SelectionAnchor() const {
