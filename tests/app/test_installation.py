@@ -54,8 +54,11 @@ class InstallationTest(unittest.TestCase):
 
     def test_starts_from_any_folder(self):
         bench = self.start_without()
+        # A copied installation starts with no font cache of its own: on a
+        # busy machine (the test command runs two tests at a time, some of
+        # them LibreOffice) its first start has been seen to pass 30 s.
         wait_for(lambda: bench.find_window("LINTOK   Ver 1.15         Barcode by Orvane"),
-                 timeout=30, what="the main window")
+                 timeout=60, what="the main window")
         self.assertIsNone(bench.find_window(CAPTION))
 
 
