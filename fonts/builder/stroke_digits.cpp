@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace lintok::fonts {
@@ -11,16 +12,9 @@ namespace {
 constexpr double kBoxWidth = 100;
 constexpr double kBoxHeight = 160;
 
-struct P {
-  double x, y;
-};
-
-struct Stroke {
-  std::vector<P> points;
-  bool closed = false;
-};
-
-using Strokes = std::vector<Stroke>;
+using P = StrokePoint;
+using Stroke = CentreLine;
+using Strokes = std::vector<CentreLine>;
 
 // Points of an elliptic arc from angle a0 to a1 (degrees, counterclockwise
 // positive).
@@ -127,41 +121,68 @@ double Area(const std::vector<P>& poly) {
   return a / 2;
 }
 
+bool Same(const P& a, const P& b) {
+  return std::abs(a.x - b.x) < 1e-9 && std::abs(a.y - b.y) < 1e-9;
+}
+
+// Outlines strokes of even width with round ends. A stroke is cut at its
+// sharp corners into runs; each run is one contour, its two sides offset by
+// half the width and joined by round caps, and the caps of two runs meeting
+// at a corner round it. A closed stroke without a sharp corner is a ring: an
+// outer contour and, turning the other way, a hole. Contours of different
+// runs overlap; the glyph is their union under the nonzero rule.
 class Outliner {
  public:
-  Outliner(const DigitBox& box, double halfWidth) : box_(box), h_(halfWidth) {
-    sx_ = (box.width - 2 * h_) / kBoxWidth;
-    sy_ = (box.height - 2 * h_) / kBoxHeight;
-  }
+  explicit Outliner(double halfWidth) : h_(halfWidth) {}
 
   void Add(const Stroke& stroke) {
     std::vector<P> pts;
-    for (const P& p : stroke.points) pts.push_back(Map(p));
+    for (const P& p : stroke.points) {
+      if (pts.empty() || !Same(pts.back(), p)) pts.push_back(p);
+    }
+    if (stroke.closed) {
+      while (pts.size() > 1 && Same(pts.front(), pts.back())) pts.pop_back();
+    }
+    if (pts.size() < 2) {
+      if (!pts.empty()) Dot(pts.front());
+      return;
+    }
     const size_t n = pts.size();
-    if (n < 2) return;
-    const size_t segments = stroke.closed ? n : n - 1;
-    for (size_t i = 0; i < segments; ++i) Segment(pts[i], pts[(i + 1) % n]);
-    for (size_t i = 0; i < n; ++i) {
-      bool end = !stroke.closed && (i == 0 || i == n - 1);
-      if (end) {
-        Round(pts[i]);
-        continue;
-      }
-      const P& prev = pts[(i + n - 1) % n];
-      const P& next = pts[(i + 1) % n];
-      Join(prev, pts[i], next);
+    std::vector<size_t> corners;
+    for (size_t i = stroke.closed ? 0 : 1; i < (stroke.closed ? n : n - 1); ++i) {
+      if (Sharp(pts[(i + n - 1) % n], pts[i], pts[(i + 1) % n])) corners.push_back(i);
+    }
+    if (stroke.closed && corners.empty()) {
+      Ring(pts);
+      return;
+    }
+    if (stroke.closed) {
+      // Start and end at a corner: the stroke is then a run from corner to
+      // corner, back to where it began.
+      std::rotate(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(corners.front()),
+                  pts.end());
+      const size_t shift = corners.front();
+      for (size_t& c : corners) c = (c + n - shift) % n;
+      corners.erase(corners.begin());
+      pts.push_back(pts.front());
+    }
+    size_t from = 0;
+    corners.push_back(pts.size() - 1);
+    for (size_t to : corners) {
+      Run({pts.begin() + static_cast<std::ptrdiff_t>(from),
+           pts.begin() + static_cast<std::ptrdiff_t>(to) + 1});
+      from = to;
     }
   }
 
   std::vector<Contour> Take() { return std::move(contours_); }
 
  private:
-  P Map(const P& p) const { return {box_.left + h_ + p.x * sx_, box_.bottom + h_ + p.y * sy_}; }
-
-  void Emit(std::vector<P> poly) {
+  // Rounds `poly` to font units and keeps it, clockwise or not.
+  void Emit(std::vector<P> poly, bool clockwise = true) {
     double area = Area(poly);
     if (std::abs(area) < 1.0) return;
-    if (area > 0) std::reverse(poly.begin(), poly.end());  // clockwise
+    if ((area < 0) != clockwise) std::reverse(poly.begin(), poly.end());
     Contour c;
     for (const P& p : poly) {
       Point q{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
@@ -171,54 +192,100 @@ class Outliner {
     if (c.size() >= 3) contours_.push_back(std::move(c));
   }
 
+  // The left normal of a to b, half a stroke long.
   P Normal(const P& a, const P& b) const {
     double dx = b.x - a.x, dy = b.y - a.y;
     double len = std::hypot(dx, dy);
-    if (len == 0) return {0, 0};
     return {-dy / len * h_, dx / len * h_};
   }
 
-  void Segment(const P& a, const P& b) {
-    P n = Normal(a, b);
-    if (n.x == 0 && n.y == 0) return;
-    Emit({{a.x + n.x, a.y + n.y},
-          {b.x + n.x, b.y + n.y},
-          {b.x - n.x, b.y - n.y},
-          {a.x - n.x, a.y - n.y}});
-  }
-
-  void Round(const P& c) {
-    std::vector<P> poly;
-    for (int i = 0; i < 16; ++i) {
-      double a = i * std::numbers::pi / 8;
-      poly.push_back({c.x + h_ * std::cos(a), c.y + h_ * std::sin(a)});
-    }
-    Emit(poly);
-  }
-
-  // Smooth turns are closed with bevel triangles, sharp corners rounded.
-  void Join(const P& prev, const P& at, const P& next) {
+  bool Sharp(const P& prev, const P& at, const P& next) const {
     P n1 = Normal(prev, at), n2 = Normal(at, next);
     double cosTurn = (n1.x * n2.x + n1.y * n2.y) / (h_ * h_);
-    if (cosTurn < std::cos(25 * std::numbers::pi / 180)) {
-      Round(at);
-      return;
-    }
-    Emit({at, {at.x + n1.x, at.y + n1.y}, {at.x + n2.x, at.y + n2.y}});
-    Emit({at, {at.x - n1.x, at.y - n1.y}, {at.x - n2.x, at.y - n2.y}});
+    return cosTurn < std::cos(kSharpTurn * std::numbers::pi / 180);
   }
 
-  DigitBox box_;
+  // Where the left sides of the segments before and after point i meet,
+  // from the point; the right sides meet at the opposite offset. At an end
+  // it is the normal of the end segment.
+  std::vector<P> LeftOffsets(const std::vector<P>& pts, bool closed) const {
+    const size_t n = pts.size();
+    std::vector<P> offsets(n);
+    for (size_t i = 0; i < n; ++i) {
+      const P n1 = i > 0 || closed ? Normal(pts[(i + n - 1) % n], pts[i]) : Normal(pts[0], pts[1]);
+      const P n2 = i + 1 < n || closed ? Normal(pts[i], pts[(i + 1) % n]) : n1;
+      const P sum{n1.x + n2.x, n1.y + n2.y};
+      const double k = 2 * h_ * h_ / (sum.x * sum.x + sum.y * sum.y);
+      offsets[i] = {sum.x * k, sum.y * k};
+    }
+    return offsets;
+  }
+
+  // Half a circle around `c`, from c + `from` clockwise to c - `from`, both
+  // ends left out.
+  void Cap(std::vector<P>& out, const P& c, const P& from) const {
+    const double a0 = std::atan2(from.y, from.x);
+    for (int i = 1; i < kCapSteps; ++i) {
+      double a = a0 - std::numbers::pi * i / kCapSteps;
+      out.push_back({c.x + h_ * std::cos(a), c.y + h_ * std::sin(a)});
+    }
+  }
+
+  void Run(const std::vector<P>& pts) {
+    const std::vector<P> left = LeftOffsets(pts, false);
+    const size_t n = pts.size();
+    std::vector<P> poly;
+    for (size_t i = 0; i < n; ++i) poly.push_back({pts[i].x + left[i].x, pts[i].y + left[i].y});
+    Cap(poly, pts[n - 1], left[n - 1]);
+    for (size_t i = n; i-- > 0;) poly.push_back({pts[i].x - left[i].x, pts[i].y - left[i].y});
+    Cap(poly, pts[0], {-left[0].x, -left[0].y});
+    Emit(std::move(poly));
+  }
+
+  void Ring(const std::vector<P>& pts) {
+    const std::vector<P> left = LeftOffsets(pts, true);
+    std::vector<P> a, b;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      a.push_back({pts[i].x + left[i].x, pts[i].y + left[i].y});
+      b.push_back({pts[i].x - left[i].x, pts[i].y - left[i].y});
+    }
+    if (std::abs(Area(a)) < std::abs(Area(b))) std::swap(a, b);
+    Emit(std::move(a), true);
+    Emit(std::move(b), false);  // the hole
+  }
+
+  void Dot(const P& c) {
+    std::vector<P> poly{{c.x + h_, c.y}};
+    Cap(poly, c, {h_, 0});
+    poly.push_back({c.x - h_, c.y});
+    Cap(poly, c, {-h_, 0});
+    Emit(std::move(poly));
+  }
+
+  static constexpr double kSharpTurn = 25;  // degrees; a smaller turn is part of a curve
+  static constexpr int kCapSteps = 8;       // segments of half a circle
+
   double h_;
-  double sx_ = 1, sy_ = 1;
   std::vector<Contour> contours_;
 };
 
 }  // namespace
 
+std::vector<CentreLine> DigitCentreLines(int digit, const DigitBox& box) {
+  // The design box maps to the box less half a stroke all round.
+  const double h = box.stroke / 2.0;
+  const double sx = (box.width - 2 * h) / kBoxWidth;
+  const double sy = (box.height - 2 * h) / kBoxHeight;
+  Strokes strokes = Centrelines(digit);
+  for (Stroke& s : strokes) {
+    for (P& p : s.points) p = {box.left + h + p.x * sx, box.bottom + h + p.y * sy};
+  }
+  return strokes;
+}
+
 std::vector<Contour> DigitOutline(int digit, const DigitBox& box) {
-  Outliner outliner(box, box.stroke / 2.0);
-  for (const Stroke& s : Centrelines(digit)) outliner.Add(s);
+  Outliner outliner(box.stroke / 2.0);
+  for (const Stroke& s : DigitCentreLines(digit, box)) outliner.Add(s);
   return outliner.Take();
 }
 

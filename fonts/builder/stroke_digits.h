@@ -17,8 +17,24 @@ struct DigitBox {
   int stroke = 0;  // stroke width; the outline stays inside the box
 };
 
-// The outline of `digit` (0 to 9) filling `box`. The contours overlap: the
-// glyph is their union. An out-of-range digit gives no contours.
+struct StrokePoint {
+  double x = 0;
+  double y = 0;
+};
+
+// The line down the middle of one stroke, in font units.
+struct CentreLine {
+  std::vector<StrokePoint> points;
+  bool closed = false;
+};
+
+// The strokes of `digit` (0 to 9) in `box`: its ink is every point within
+// half the stroke width of one of these lines. An out-of-range digit has none.
+std::vector<CentreLine> DigitCentreLines(int digit, const DigitBox& box);
+
+// The outline of that ink: one contour for each run of a stroke between
+// sharp corners, and an outer contour and a hole for a ring. The contours
+// overlap where strokes meet or cross: the glyph is their union.
 std::vector<Contour> DigitOutline(int digit, const DigitBox& box);
 
 }  // namespace lintok::fonts
