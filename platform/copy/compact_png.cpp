@@ -1,5 +1,7 @@
 #include "copy/compact_png.h"
 
+#include <zlib.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -21,16 +23,6 @@ enum class Depth { kOneBit, kGrey, kColour };
 
 }  // namespace
 
-CompactPng::CompactPng() {
-  // Run-length matching finds the runs of a bar row and the zeros of the
-  // rows the up filter leaves, at a fraction of the cost of full matching.
-  ready_ = deflateInit2(&zs_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) == Z_OK;
-}
-
-CompactPng::~CompactPng() {
-  if (ready_) deflateEnd(&zs_);
-}
-
 void CompactPng::Chunk(const char type[4], const unsigned char* data, std::size_t size) {
   unsigned char head[8];
   Put32(head, static_cast<std::uint32_t>(size));
@@ -42,18 +34,6 @@ void CompactPng::Chunk(const char type[4], const unsigned char* data, std::size_
   unsigned char tail[4];
   Put32(tail, static_cast<std::uint32_t>(crc));
   out_.append(reinterpret_cast<const char*>(tail), 4);
-}
-
-bool CompactPng::Deflate(const std::vector<unsigned char>& raw) {
-  if (!ready_ || deflateReset(&zs_) != Z_OK) return false;
-  compressed_.resize(deflateBound(&zs_, raw.size()));
-  zs_.next_in = const_cast<Bytef*>(raw.data());
-  zs_.avail_in = static_cast<uInt>(raw.size());
-  zs_.next_out = compressed_.data();
-  zs_.avail_out = static_cast<uInt>(compressed_.size());
-  if (deflate(&zs_, Z_FINISH) != Z_STREAM_END) return false;
-  compressed_.resize(zs_.total_out);
-  return true;
 }
 
 const std::string& CompactPng::Encode(const QImage& image) {
@@ -145,7 +125,12 @@ const std::string& CompactPng::Encode(const QImage& image) {
     for (std::size_t i = 1; i <= row_bytes; ++i)
       row[i] = static_cast<unsigned char>(row[i] - above[i]);
   }
-  if (!Deflate(raw_)) {
+  // A row left all zeros by the filter, below another such row, repeats it.
+  repeats_.assign(static_cast<std::size_t>(h), 0);
+  for (std::size_t y = 2; y < static_cast<std::size_t>(h); ++y)
+    repeats_[y] = static_cast<char>(same_[y] && same_[y - 1]);
+  if (!deflate_.Compress(raw_.data(), row_bytes + 1, static_cast<std::size_t>(h), repeats_,
+                         compressed_)) {
     grey_.clear();
     return out_;
   }

@@ -2,25 +2,21 @@
 // bit a pixel when it is pure black and white, 8-bit grey when glyph edges
 // are smoothed, 8-bit colour only when it has colour. Rows go through the
 // "up" filter (bars make most rows equal to the one above, which leaves
-// zeros) and deflate's run-length strategy. One writer keeps its deflate
-// state and buffers from picture to picture.
+// zeros), and filtered rows that repeat the row above are written as copies
+// of it. One writer keeps its deflate state and buffers from picture to
+// picture.
 #pragma once
-
-#include <zlib.h>
 
 #include <QImage>
 #include <string>
 #include <vector>
 
+#include "copy/row_deflate.h"
+
 namespace lintok {
 
 class CompactPng {
  public:
-  CompactPng();
-  ~CompactPng();
-  CompactPng(const CompactPng&) = delete;
-  CompactPng& operator=(const CompactPng&) = delete;
-
   // The PNG bytes of `image` (any format Qt can convert to RGB32), with its
   // resolution; empty when the image is null.
   const std::string& Encode(const QImage& image);
@@ -33,14 +29,13 @@ class CompactPng {
 
  private:
   void Chunk(const char type[4], const unsigned char* data, std::size_t size);
-  bool Deflate(const std::vector<unsigned char>& raw);
 
-  z_stream zs_{};
-  bool ready_ = false;
+  RowDeflate deflate_;
   int width_ = 0;
   int height_ = 0;
   std::vector<unsigned char> grey_;
   std::vector<char> same_;                 // by row: equal to the row above
+  std::vector<char> repeats_;              // by row: filtered, equal to the row above
   std::vector<unsigned char> raw_;         // filtered rows, each behind its filter byte
   std::vector<unsigned char> compressed_;  // the IDAT data
   std::string out_;

@@ -105,8 +105,7 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
   if (found == fonts_.end()) {
     const double pixels = font_size_ > 0 ? font_size_ * dpi_y_ / 72.0 : 0.0;
     QRawFont raw = pixels > 0 ? RawFontOf(QString::fromStdString(font_name_), pixels) : QRawFont();
-    PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}, 0}).first;
+    found = fonts_.emplace(key, Font{LineFont(std::move(raw)), {}, {}, {}, 0}).first;
   }
   return found->second;
 }
@@ -126,14 +125,13 @@ const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
       const double cell = reference.isValid() ? reference.ascent() + reference.descent() : 0.0;
       if (cell > 0) raw = RawFontOf(face, font.height * kReferencePixels / cell);
     }
-    PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning), {}, {}, {}, 0}).first;
+    found = fonts_.emplace(key, Font{LineFont(std::move(raw)), {}, {}, {}, 0}).first;
   }
   return found->second;
 }
 
 GlyphLine QtCopyCanvas::Line(const Font& font, std::string_view text) const {
-  return GlyphLine(font.raw, font.kerning, text);
+  return GlyphLine(font.face, text);
 }
 
 void QtCopyCanvas::Cls() {
@@ -160,10 +158,10 @@ void QtCopyCanvas::Print(std::string_view text) {
 
 TextExtent QtCopyCanvas::GetTextExtent(std::string_view text) const {
   const Font& font = DeviceFont(selected_);
-  if (!font.raw.isValid()) return {};
+  if (!font.face.Raw().isValid()) return {};
   const GlyphLine line = Line(font, text);
   return {RoundHalfEvenToInt(line.Width()),
-          RoundHalfEvenToInt(font.raw.ascent() + font.raw.descent())};
+          RoundHalfEvenToInt(font.face.Raw().ascent() + font.face.Raw().descent())};
 }
 
 void QtCopyCanvas::PlayMetafile(const Metafile& metafile) {
@@ -176,23 +174,23 @@ double QtCopyCanvas::TwipsPerPixelY() const { return kTwipsPerInch / dpi_y_; }
 
 double QtCopyCanvas::EmHeight(const LogFont& font) const {
   const Font& f = DeviceFont(font);
-  return f.raw.isValid() ? f.raw.pixelSize() : 0.0;
+  return f.face.Raw().isValid() ? f.face.Raw().pixelSize() : 0.0;
 }
 
 double QtCopyCanvas::Ascent(const LogFont& font) const {
   const Font& f = DeviceFont(font);
-  return f.raw.isValid() ? f.raw.ascent() : 0.0;
+  return f.face.Raw().isValid() ? f.face.Raw().ascent() : 0.0;
 }
 
 std::vector<double> QtCopyCanvas::Advances(const LogFont& font, std::string_view bytes) const {
   const Font& f = DeviceFont(font);
   std::vector<double> advances(bytes.size(), 0.0);
-  if (!f.raw.isValid() || bytes.empty()) return advances;
-  const QList<quint32> glyphs = f.raw.glyphIndexesForString(FontText(bytes));
-  const QList<QPointF> widths = f.raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+  if (!f.face.Raw().isValid() || bytes.empty()) return advances;
+  const QList<quint32> glyphs = f.face.Raw().glyphIndexesForString(FontText(bytes));
+  const QList<double> widths = f.face.Advances(glyphs);
   for (qsizetype i = 0; i < glyphs.size() && static_cast<std::size_t>(i) < advances.size(); ++i) {
-    double advance = widths[i].x();
-    if (i + 1 < glyphs.size()) advance += f.kerning.Adjustment(glyphs[i], glyphs[i + 1]);
+    double advance = widths[i];
+    if (i + 1 < glyphs.size()) advance += f.face.Kerning().Adjustment(glyphs[i], glyphs[i + 1]);
     advances[static_cast<std::size_t>(i)] = advance;
   }
   return advances;
@@ -200,14 +198,14 @@ std::vector<double> QtCopyCanvas::Advances(const LogFont& font, std::string_view
 
 std::vector<unsigned> QtCopyCanvas::Glyphs(const LogFont& font, std::string_view bytes) const {
   const Font& f = DeviceFont(font);
-  if (!f.raw.isValid() || bytes.empty()) return {};
-  const QList<quint32> glyphs = f.raw.glyphIndexesForString(FontText(bytes));
+  if (!f.face.Raw().isValid() || bytes.empty()) return {};
+  const QList<quint32> glyphs = f.face.Raw().glyphIndexesForString(FontText(bytes));
   return std::vector<unsigned>(glyphs.begin(), glyphs.end());
 }
 
 std::string QtCopyCanvas::GlyphOutline(const LogFont& font, unsigned glyph) const {
   const Font& f = DeviceFont(font);
-  if (!f.raw.isValid()) return {};
+  if (!f.face.Raw().isValid()) return {};
   auto data = f.path_data.find(glyph);  // a batch writes the same glyphs file after file
   if (data == f.path_data.end())
     data = f.path_data.emplace(glyph, PathData(Outline(f, glyph))).first;
@@ -217,7 +215,7 @@ std::string QtCopyCanvas::GlyphOutline(const LogFont& font, unsigned glyph) cons
 const QPainterPath& QtCopyCanvas::Outline(const Font& font, quint32 glyph) const {
   auto outline = font.outlines.find(glyph);
   if (outline == font.outlines.end())
-    outline = font.outlines.emplace(glyph, font.raw.pathForGlyph(glyph)).first;
+    outline = font.outlines.emplace(glyph, font.face.Raw().pathForGlyph(glyph)).first;
   return outline->second;
 }
 
@@ -245,6 +243,12 @@ const QtCopyCanvas::GlyphMask& QtCopyCanvas::Mask(const Font& font, quint32 glyp
     painter.setRenderHint(QPainter::Antialiasing, true);
     path.translate(-mask.left, -mask.top);
     painter.fillPath(path, Qt::black);
+    painter.end();
+    mask.repeats.assign(static_cast<std::size_t>(height), 0);
+    for (int y = 1; y < height; ++y)
+      mask.repeats[static_cast<std::size_t>(y)] = static_cast<char>(
+          std::equal(mask.coverage.constScanLine(y), mask.coverage.constScanLine(y) + width,
+                     mask.coverage.constScanLine(y - 1)));
   }
   font.mask_bytes += static_cast<std::size_t>(mask.coverage.sizeInBytes());
   return font.masks.emplace(key, std::move(mask)).first->second;
@@ -263,7 +267,7 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   constexpr double kLargestKeptGlyph = 64;  // pixels, as Qt's raster engine keeps them
   constexpr std::size_t kMostMaskBytes = std::size_t{64} << 20;  // of one font
   if (line.Width() <= 0) return;
-  if (font.raw.pixelSize() <= kLargestKeptGlyph) {
+  if (font.face.Raw().pixelSize() <= kLargestKeptGlyph) {
     line.Draw(painter, top_left);
     return;
   }
@@ -274,10 +278,11 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
     font.masks.clear();
     font.mask_bytes = 0;
   }
-  const QPointF origin = top_left + QPointF(0, font.raw.ascent());
+  const QPointF origin = top_left + QPointF(0, font.face.Raw().ascent());
   struct Placed {
     const GlyphMask* mask;
     QPoint at;
+    QRect inside;  // of the area that is inked
   };
   std::vector<Placed> placed;
   QRect area;
@@ -286,30 +291,50 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
     const double x64 = std::round(at.x() * 64), y64 = std::round(at.y() * 64);
     if (!(std::fabs(x64) < 64.0 * kMaxSide && std::fabs(y64) < 64.0 * kMaxSide)) continue;
     // A glyph wholly off the image is not rasterised at all.
-    if (!font.raw.boundingRect(glyphs[i]).translated(at).intersects(QRectF(image_.rect())))
+    if (!font.face.Raw().boundingRect(glyphs[i]).translated(at).intersects(QRectF(image_.rect())))
       continue;
     const int x = static_cast<int>(std::floor(x64 / 64)),
               y = static_cast<int>(std::floor(y64 / 64));
     const GlyphMask& mask =
         Mask(font, glyphs[i], static_cast<int>(x64) - 64 * x, static_cast<int>(y64) - 64 * y);
     if (mask.coverage.isNull()) continue;
-    placed.push_back({&mask, QPoint(x + mask.left, y + mask.top)});
+    placed.push_back({&mask, QPoint(x + mask.left, y + mask.top), {}});
     area |= QRect(placed.back().at, mask.coverage.size());
   }
   area &= image_.rect();
   if (area.isEmpty()) return;
   // The buffers stay from line to line: a batch draws lines of one size.
+  // Rows are summed one by one; where every glyph on a row covers it as it
+  // covers the row above, the sum is the row above again (most rows of bars).
+  for (Placed& p : placed) p.inside = QRect(p.at, p.mask->coverage.size()) & area;
+  const std::size_t width = static_cast<std::size_t>(area.width());
   std::vector<std::uint8_t>& sum = coverage_sum_;
-  sum.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
-  for (const Placed& p : placed) {
-    const QImage& coverage = p.mask->coverage;
-    const QRect inside = QRect(p.at, coverage.size()) & area;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-      const uchar* from = coverage.constScanLine(y - p.at.y()) + (inside.left() - p.at.x());
-      std::uint8_t* to = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width() +
-                         (inside.left() - area.left());
+  std::vector<char>& sum_repeats = sum_repeats_;
+  sum.assign(width * static_cast<std::size_t>(area.height()), 0);
+  sum_repeats.assign(static_cast<std::size_t>(area.height()), 0);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    std::uint8_t* to_row = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width();
+    bool repeat = y > area.top();
+    for (const Placed& p : placed) {
+      const bool here = p.inside.top() <= y && y <= p.inside.bottom();
+      const bool above = p.inside.top() <= y - 1 && y - 1 <= p.inside.bottom();
+      if (here != above || (here && !p.mask->repeats[static_cast<std::size_t>(y - p.at.y())])) {
+        repeat = false;
+        break;
+      }
+    }
+    sum_repeats[static_cast<std::size_t>(y - area.top())] = static_cast<char>(repeat);
+    if (repeat) {
+      std::copy_n(to_row - area.width(), width, to_row);
+      continue;
+    }
+    for (const Placed& p : placed) {
+      if (y < p.inside.top() || y > p.inside.bottom()) continue;
+      const uchar* from =
+          p.mask->coverage.constScanLine(y - p.at.y()) + (p.inside.left() - p.at.x());
+      std::uint8_t* to = to_row + (p.inside.left() - area.left());
       // Full coverage at most, however many glyphs overlap.
-      for (int x = 0; x < inside.width(); ++x)
+      for (int x = 0; x < p.inside.width(); ++x)
         to[x] = static_cast<std::uint8_t>(std::min(to[x] + from[x], 255));
     }
   }
@@ -322,15 +347,13 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
         qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
   // Most rows of bars are the row above again, on the same background: such
   // a row is a copy of the one inked before it.
-  const std::size_t width = static_cast<std::size_t>(area.width());
   std::vector<QRgb>& before = uninked_row_;  // the row above as it was before its ink
   before.resize(width);
   const QRgb* above = nullptr;
   for (int y = 0; y < area.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
     const std::uint8_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
-    const bool again = above != nullptr &&
-                       std::equal(covered, covered + width, covered - area.width()) &&
+    const bool again = above != nullptr && sum_repeats[static_cast<std::size_t>(y)] &&
                        std::equal(row, row + width, before.data());
     if (again) {
       std::copy_n(above, width, row);

@@ -69,12 +69,12 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
     QImage coverage;  // 8-bit; null when the glyph draws nothing
     int left = 0;     // of the coverage, from the pixel the glyph is placed in
     int top = 0;
+    std::vector<char> repeats;  // by row of the coverage: equal to the row above
   };
   struct Font {
-    QRawFont raw;
-    PairKerning kerning;
-    mutable std::map<quint32, QPainterPath> outlines;                  // by glyph, at the origin
-    mutable std::map<quint32, std::string> path_data;                  // SVG path data of those
+    LineFont face;                                     // the raw font, its kerning and advances
+    mutable std::map<quint32, QPainterPath> outlines;  // by glyph, at the origin
+    mutable std::map<quint32, std::string> path_data;  // SVG path data of those
     mutable std::map<std::tuple<quint32, int, int>, GlyphMask> masks;  // by glyph, 1/64 pixel
     mutable std::size_t mask_bytes = 0;                                // their coverages' size
   };
@@ -102,7 +102,9 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   LogFont selected_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
   mutable QImage image_;
-  mutable std::vector<std::uint8_t> coverage_sum_;  // of the line being inked, at most 255
+  mutable std::vector<std::uint8_t> coverage_sum_;
+  mutable std::vector<char> sum_repeats_;  // by row of that sum: equal to the row above  // of the
+                                           // line being inked, at most 255
   mutable std::vector<QRgb> uninked_row_;
 };
 

@@ -16,17 +16,17 @@ QRawFont RawFontOf(const QString& family, double pixel_size) {
   return raw;
 }
 
-GlyphLine::GlyphLine(const QRawFont& font, const PairKerning& kerning, std::string_view bytes)
-    : font_(font) {
+GlyphLine::GlyphLine(const LineFont& font, std::string_view bytes) : font_(font.Raw()) {
   if (!font_.isValid() || bytes.empty()) return;
   const QList<quint32> glyphs = font_.glyphIndexesForString(FontText(bytes));
-  const QList<QPointF> advances = font_.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+  const QList<double> advances = font.Advances(glyphs);
+  const PairKerning& kerning = font.Kerning();
   QList<QPointF> positions;
   positions.reserve(glyphs.size());
   double x = 0;
   for (qsizetype i = 0; i < glyphs.size(); ++i) {
     positions.append(QPointF(x, 0));
-    x += advances[i].x();
+    x += advances[i];
     if (i + 1 < glyphs.size()) x += kerning.Adjustment(glyphs[i], glyphs[i + 1]);
   }
   width_ = x;

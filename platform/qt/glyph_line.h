@@ -11,7 +11,7 @@
 #include <QRawFont>
 #include <string_view>
 
-#include "qt/pair_kerning.h"
+#include "qt/line_font.h"
 
 class QPainter;
 
@@ -23,7 +23,7 @@ QRawFont RawFontOf(const QString& family, double pixel_size);
 
 class GlyphLine {
  public:
-  GlyphLine(const QRawFont& font, const PairKerning& kerning, std::string_view bytes);
+  GlyphLine(const LineFont& font, std::string_view bytes);
 
   double Width() const { return width_; }
   double Height() const;

@@ -13,22 +13,19 @@ QtPictureBox::QtPictureBox(QWidget* parent) : QFrame(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QtPictureBox::Font& QtPictureBox::CurrentFont() const {
+const LineFont& QtPictureBox::CurrentFont() const {
   auto key = std::make_pair(state_.FontName(), state_.FontSize());
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
     const double pixels = state_.FontSize() * logicalDpiY() / 72.0;
-    QRawFont raw = RawFontOf(QString::fromStdString(state_.FontName()), pixels);
-    PairKerning kerning(raw);
-    found = fonts_.emplace(key, Font{std::move(raw), std::move(kerning)}).first;
+    found =
+        fonts_.emplace(key, LineFont(RawFontOf(QString::fromStdString(state_.FontName()), pixels)))
+            .first;
   }
   return found->second;
 }
 
-GlyphLine QtPictureBox::Line(std::string_view text) const {
-  const Font& font = CurrentFont();
-  return GlyphLine(font.raw, font.kerning, text);
-}
+GlyphLine QtPictureBox::Line(std::string_view text) const { return GlyphLine(CurrentFont(), text); }
 
 void QtPictureBox::Cls() {
   printed_.clear();

@@ -45,16 +45,12 @@ class QtPictureBox final : public QFrame, public PictureBox {
     GlyphLine line;
     QPointF top_left;  // pixels inside the drawing area
   };
-  struct Font {
-    QRawFont raw;
-    PairKerning kerning;
-  };
-  const Font& CurrentFont() const;
+  const LineFont& CurrentFont() const;
   GlyphLine Line(std::string_view text) const;
 
   PrintState state_;
   std::vector<Printed> printed_;
-  mutable std::map<std::pair<std::string, double>, Font> fonts_;
+  mutable std::map<std::pair<std::string, double>, LineFont> fonts_;
   long paints_ = 0;
 };
 

@@ -14,7 +14,7 @@
 #include "barcode_image.h"
 #include "program_session.h"
 #include "qt/glyph_line.h"
-#include "qt/pair_kerning.h"
+#include "qt/line_font.h"
 #include "rtf/rtf_reader.h"
 
 namespace lintok::testing {
@@ -42,7 +42,7 @@ QImage Set(const std::string& rtf) {
   for (const RtfRun& run : runs) {
     const QRawFont font =
         RawFontOf(QString::fromStdString(run.font), run.points * 96.0 / 72.0 * kScale);
-    lines.emplace_back(font, PairKerning(font), run.text);
+    lines.emplace_back(LineFont(font), run.text);
     width += lines.back().Width();
     height = std::max(height, lines.back().Height());
   }

@@ -116,8 +116,7 @@ QImage DrawnByQt(const char* family, int points, const std::string& bars, QSize 
   const QRawFont font = RawFontOf(QString::fromLatin1(family), points * kDpi / 72.0);
   QPainter painter(&image);
   painter.setPen(Qt::black);
-  GlyphLine(font, PairKerning(font), bars)
-      .Draw(painter, QPointF(30.0 * kDpi / 1440, 30.0 * kDpi / 1440));
+  GlyphLine(LineFont(font), bars).Draw(painter, QPointF(30.0 * kDpi / 1440, 30.0 * kDpi / 1440));
   return image;
 }
 

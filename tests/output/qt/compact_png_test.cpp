@@ -33,6 +33,13 @@ TEST(CompactPng, WritesEachPictureInItsFewestBits) {
            Case{"one pixel", Picture(1, 1, qRgb(0, 0, 0), qRgb(0, 0, 0)), 1, 0},
            Case{"grey edges", Picture(9, 5, qRgb(255, 255, 255), qRgb(90, 90, 90)), 8, 0},
            Case{"colour", Picture(7, 6, qRgb(255, 255, 255), qRgb(0, 0, 200)), 8, 2},
+           // Tall pictures: runs of rows that repeat the row above, in rows
+           // shorter than one copy (258 bytes), longer, and two bytes long.
+           Case{"tall grey", Picture(300, 40, qRgb(255, 255, 255), qRgb(90, 90, 90)), 8, 0},
+           Case{"tall colour", Picture(86, 30, qRgb(255, 255, 255), qRgb(0, 0, 200)), 8, 2},
+           Case{"tall black and white", Picture(2060, 25, qRgb(255, 255, 255), qRgb(0, 0, 0)), 1,
+                0},
+           Case{"narrow", Picture(3, 50, qRgb(255, 255, 255), qRgb(0, 0, 0)), 1, 0},
            Case{"other format",
                 Picture(17, 3, qRgb(255, 255, 255), qRgb(0, 0, 0))
                     .convertToFormat(QImage::Format_Grayscale8),
