@@ -129,11 +129,7 @@ const std::string& CompactPng::Encode(const QImage& image) {
   repeats_.assign(static_cast<std::size_t>(h), 0);
   for (std::size_t y = 2; y < static_cast<std::size_t>(h); ++y)
     repeats_[y] = static_cast<char>(same_[y] && same_[y - 1]);
-  if (!deflate_.Compress(raw_.data(), row_bytes + 1, static_cast<std::size_t>(h), repeats_,
-                         compressed_)) {
-    grey_.clear();
-    return out_;
-  }
+  deflate_.Compress(raw_.data(), row_bytes + 1, static_cast<std::size_t>(h), repeats_, compressed_);
   width_ = w;
   height_ = h;
 

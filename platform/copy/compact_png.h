@@ -2,9 +2,8 @@
 // bit a pixel when it is pure black and white, 8-bit grey when glyph edges
 // are smoothed, 8-bit colour only when it has colour. Rows go through the
 // "up" filter (bars make most rows equal to the one above, which leaves
-// zeros), and filtered rows that repeat the row above are written as copies
-// of it. One writer keeps its deflate state and buffers from picture to
-// picture.
+// zeros), and deflated as runs and copies of the row above (row_deflate.h).
+// One writer keeps its buffers from picture to picture.
 #pragma once
 
 #include <QImage>
@@ -29,8 +28,6 @@ class CompactPng {
 
  private:
   void Chunk(const char type[4], const unsigned char* data, std::size_t size);
-
-  RowDeflate deflate_;
   int width_ = 0;
   int height_ = 0;
   std::vector<unsigned char> grey_;
@@ -38,6 +35,7 @@ class CompactPng {
   std::vector<char> repeats_;              // by row: filtered, equal to the row above
   std::vector<unsigned char> raw_;         // filtered rows, each behind its filter byte
   std::vector<unsigned char> compressed_;  // the IDAT data
+  RowDeflate deflate_;
   std::string out_;
 };
 

@@ -1,15 +1,24 @@
 #include "copy/row_deflate.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace lintok {
 namespace {
 
 constexpr std::size_t kLongestMatch = 258;
 constexpr std::size_t kShortestMatch = 3;
-constexpr std::size_t kWindow = 32768;         // the farthest a match reaches back
-constexpr std::size_t kShortestCopies = 8192;  // bytes of repeated rows
+constexpr std::size_t kWindow = 32768;  // the farthest a match reaches back
+constexpr unsigned kEndOfBlock = 256;
+// Literal/length symbols; 286 and 287 are never sent but have fixed codes.
+constexpr std::size_t kLiteralLengthCodes = 288;
+constexpr std::size_t kLiteralLengthsSent = 286;  // the most a block can give lengths for
+constexpr std::size_t kDistanceCodes = 30;
+constexpr int kLongestCode = 15;
+constexpr int kLongestLengthCode = 7;  // of the codes that send the code lengths
 
 // Length codes 257 to 285 and distance codes 0 to 29: the first value of
 // each and its number of extra bits.
@@ -24,137 +33,355 @@ constexpr std::array<std::uint16_t, 30> kDistanceBase = {
 constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
                                                          4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
                                                          9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// The order in which the lengths of the code-length codes are sent.
+constexpr std::array<std::uint8_t, 19> kLengthCodeOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                           11, 4,  12, 3, 13, 2, 14, 1, 15};
 
 template <std::size_t N>
-std::size_t CodeOf(const std::array<std::uint16_t, N>& bases, std::size_t value) {
+constexpr std::size_t Search(const std::array<std::uint16_t, N>& bases, std::size_t value) {
   std::size_t code = 0;
   while (code + 1 < N && bases[code + 1] <= value) ++code;
   return code;
 }
 
+// The code of each match length, and of each distance: up to 256 one by
+// one, beyond that by 128 (every code from 257 on starts 1 past a multiple
+// of 128).
+constexpr auto kLengthCodes = [] {
+  std::array<std::uint8_t, kLongestMatch + 1> codes{};
+  for (std::size_t n = kShortestMatch; n <= kLongestMatch; ++n)
+    codes[n] = static_cast<std::uint8_t>(Search(kLengthBase, n));
+  return codes;
+}();
+constexpr auto kNearDistanceCodes = [] {
+  std::array<std::uint8_t, 257> codes{};
+  for (std::size_t d = 1; d <= 256; ++d)
+    codes[d] = static_cast<std::uint8_t>(Search(kDistanceBase, d));
+  return codes;
+}();
+constexpr auto kFarDistanceCodes = [] {
+  std::array<std::uint8_t, kWindow / 128> codes{};
+  for (std::size_t i = 2; i < codes.size(); ++i)
+    codes[i] = static_cast<std::uint8_t>(Search(kDistanceBase, i * 128 + 1));
+  return codes;
+}();
+
+std::size_t LengthCode(std::size_t length) { return kLengthCodes[length]; }
+std::size_t DistanceCode(std::size_t distance) {
+  return distance <= 256 ? kNearDistanceCodes[distance] : kFarDistanceCodes[(distance - 1) >> 7];
+}
+
+// A Huffman code with its bits reversed, as the stream holds it (first bit
+// lowest).
+struct Code {
+  std::uint16_t bits = 0;
+  std::uint8_t length = 0;
+};
+
+constexpr std::uint16_t Reversed(unsigned code, int length) {
+  unsigned bits = 0;
+  for (int i = 0; i < length; ++i) bits |= ((code >> i) & 1u) << (length - 1 - i);
+  return static_cast<std::uint16_t>(bits);
+}
+
+// Canonical codes for the given code lengths (0: the symbol has no code).
+template <std::size_t N>
+std::array<Code, N> Canonical(const std::array<std::uint8_t, N>& lengths) {
+  std::array<int, kLongestCode + 1> count{};
+  for (std::uint8_t l : lengths) ++count[l];
+  count[0] = 0;
+  std::array<unsigned, kLongestCode + 1> next{};
+  for (int l = 1, code = 0; l <= kLongestCode; ++l) {
+    code = (code + count[static_cast<std::size_t>(l - 1)]) << 1;
+    next[static_cast<std::size_t>(l)] = static_cast<unsigned>(code);
+  }
+  std::array<Code, N> codes{};
+  for (std::size_t s = 0; s < N; ++s) {
+    const int l = lengths[s];
+    if (l > 0) codes[s] = {Reversed(next[static_cast<std::size_t>(l)]++, l), lengths[s]};
+  }
+  return codes;
+}
+
+// Huffman code lengths of at most `limit` bits for symbols of the given
+// frequencies. At least two symbols get a code, as readers expect.
+template <std::size_t N>
+std::array<std::uint8_t, N> CodeLengths(std::array<std::uint32_t, N> freq, int limit) {
+  for (std::size_t s = 0;
+       s < N && std::count_if(freq.begin(), freq.end(), [](std::uint32_t f) { return f > 0; }) < 2;
+       ++s)
+    freq[s] = std::max<std::uint32_t>(freq[s], 1);
+  std::vector<std::size_t> symbols;  // the coded symbols, rarest first
+  for (std::size_t s = 0; s < N; ++s)
+    if (freq[s] > 0) symbols.push_back(s);
+  std::stable_sort(symbols.begin(), symbols.end(),
+                   [&](std::size_t a, std::size_t b) { return freq[a] < freq[b]; });
+  // The tree, built with two queues: leaves in order of frequency, and the
+  // nodes made of them, which come out in order too.
+  const std::size_t n = symbols.size();
+  std::vector<std::uint64_t> weight(2 * n - 1);
+  std::vector<std::size_t> parent(2 * n - 1, 0);
+  for (std::size_t i = 0; i < n; ++i) weight[i] = freq[symbols[i]];
+  std::size_t leaf = 0, node = n, made = n;
+  const auto take = [&] {
+    if (leaf < n && (node >= made || weight[leaf] <= weight[node])) return leaf++;
+    return node++;
+  };
+  for (; made < 2 * n - 1; ++made) {
+    const std::size_t a = take(), b = take();
+    weight[made] = weight[a] + weight[b];
+    parent[a] = parent[b] = made;
+  }
+  // Depths from the root down; then, as deflate allows no code longer than
+  // `limit`, longer ones are cut and the code made whole again by lengthening
+  // the longest codes that can take it.
+  std::vector<int> depth(2 * n - 1, 0);
+  std::array<int, 64> count{};
+  for (std::size_t i = 2 * n - 1; i-- > 0;) {
+    if (i + 1 < 2 * n - 1) depth[i] = depth[parent[i]] + 1;
+    if (i < n) ++count[static_cast<std::size_t>(std::min(depth[i], limit))];
+  }
+  std::uint64_t kraft = 0;
+  for (int l = 1; l <= limit; ++l)
+    kraft += static_cast<std::uint64_t>(count[static_cast<std::size_t>(l)]) << (limit - l);
+  while (kraft > (std::uint64_t{1} << limit)) {
+    --count[static_cast<std::size_t>(limit)];
+    for (int l = limit - 1; l > 0; --l) {
+      if (count[static_cast<std::size_t>(l)] > 0) {
+        --count[static_cast<std::size_t>(l)];
+        count[static_cast<std::size_t>(l + 1)] += 2;
+        break;
+      }
+    }
+    --kraft;
+  }
+  // The shortest lengths to the most frequent symbols.
+  std::array<std::uint8_t, N> lengths{};
+  std::size_t i = n;
+  for (int l = 1; l <= limit; ++l)
+    for (int k = 0; k < count[static_cast<std::size_t>(l)]; ++k)
+      lengths[symbols[--i]] = static_cast<std::uint8_t>(l);
+  return lengths;
+}
+
+class BitWriter {
+ public:
+  explicit BitWriter(unsigned char* at) : at_(at) {}
+
+  void Put(std::uint32_t bits, int count) {
+    buffer_ |= static_cast<std::uint64_t>(bits) << count_;
+    count_ += count;
+    if (count_ >= 32) {
+      for (int i = 0; i < 4; ++i) *at_++ = static_cast<unsigned char>(buffer_ >> (8 * i));
+      buffer_ >>= 32;
+      count_ -= 32;
+    }
+  }
+  void Put(Code code) { Put(code.bits, code.length); }
+
+  // The bits written so far, the last byte filled up with zeros; returns
+  // where the stream ends.
+  unsigned char* Finish() {
+    for (; count_ > 0; count_ -= 8) {
+      *at_++ = static_cast<unsigned char>(buffer_);
+      buffer_ >>= 8;
+    }
+    count_ = 0;
+    return at_;
+  }
+
+ private:
+  unsigned char* at_;
+  std::uint64_t buffer_ = 0;
+  int count_ = 0;
+};
+
+// The code lengths of both codes as the code-length alphabet sends them: 0
+// to 15 as they are, 16 repeating the length before 3 to 6 times, 17 and 18
+// runs of 3 to 10 and 11 to 138 zeros. Each entry is the symbol and its
+// extra bits' value.
+std::vector<std::pair<std::uint8_t, std::uint8_t>> LengthRuns(
+    const std::vector<std::uint8_t>& lengths) {
+  std::vector<std::pair<std::uint8_t, std::uint8_t>> runs;
+  for (std::size_t i = 0; i < lengths.size();) {
+    const std::uint8_t l = lengths[i];
+    std::size_t run = 1;
+    while (i + run < lengths.size() && lengths[i + run] == l) ++run;
+    std::size_t left = run;
+    if (l == 0) {
+      while (left >= 11) {
+        const std::size_t n = std::min<std::size_t>(left, 138);
+        runs.push_back({18, static_cast<std::uint8_t>(n - 11)});
+        left -= n;
+      }
+      if (left >= 3) {
+        runs.push_back({17, static_cast<std::uint8_t>(left - 3)});
+        left = 0;
+      }
+    } else {
+      runs.push_back({l, 0});
+      --left;
+      while (left >= 3) {
+        const std::size_t n = std::min<std::size_t>(left, 6);
+        runs.push_back({16, static_cast<std::uint8_t>(n - 3)});
+        left -= n;
+      }
+    }
+    for (; left > 0; --left) runs.push_back({l, 0});
+    i += run;
+  }
+  return runs;
+}
+
+constexpr int ExtraBitsOfLengthSymbol(std::uint8_t symbol) {
+  return symbol == 16 ? 2 : symbol == 17 ? 3 : symbol == 18 ? 7 : 0;
+}
+
 }  // namespace
 
-RowDeflate::RowDeflate() {
-  // A raw stream: the zlib header and checksum are written here, since the
-  // stream holds more than zlib compresses. Run-length matching, at distance
-  // 1 only, finds the runs of a row of bars at a fraction of the cost of full
-  // matching.
-  ready_ = deflateInit2(&zs_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_RLE) == Z_OK;
-}
-
-RowDeflate::~RowDeflate() {
-  if (ready_) deflateEnd(&zs_);
-}
-
-void RowDeflate::Bits(std::uint32_t value, int count) {
-  bit_buffer_ |= value << bit_count_;
-  bit_count_ += count;
-  while (bit_count_ >= 8) {
-    out_->push_back(static_cast<unsigned char>(bit_buffer_));
-    bit_buffer_ >>= 8;
-    bit_count_ -= 8;
-  }
-}
-
-void RowDeflate::Code(std::uint32_t code, int length) {
-  std::uint32_t reversed = 0;
-  for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
-  Bits(reversed, length);
-}
-
-// One block with the fixed codes: `length` bytes copied from `distance`
-// bytes back, in matches of at most 258 bytes; then an empty stored block,
-// which brings the stream back to a byte boundary for zlib.
-void RowDeflate::Copies(std::size_t length, std::size_t distance) {
-  Bits(0, 1);  // not the last block
-  Bits(1, 2);  // fixed codes
-  const std::size_t d = CodeOf(kDistanceBase, distance);
+void RowDeflate::Match(std::size_t length, std::size_t distance) {
   while (length > 0) {
     std::size_t n = std::min(length, kLongestMatch);
     if (length - n > 0 && length - n < kShortestMatch) n = length - kShortestMatch;
-    const std::size_t l = CodeOf(kLengthBase, n);
-    const std::uint32_t symbol = static_cast<std::uint32_t>(257 + l);
-    if (symbol < 280)
-      Code(symbol - 256, 7);  // 0000000 for 256 on
-    else
-      Code(0xC0 + symbol - 280, 8);  // 11000000 for 280 on
-    Bits(static_cast<std::uint32_t>(n - kLengthBase[l]), kLengthExtra[l]);
-    Code(static_cast<std::uint32_t>(d), 5);
-    Bits(static_cast<std::uint32_t>(distance - kDistanceBase[d]), kDistanceExtra[d]);
+    tokens_.push_back({static_cast<std::uint16_t>(n), static_cast<std::uint16_t>(distance)});
     length -= n;
   }
-  Code(0, 7);  // end of block
-  Bits(0, 3);  // a stored block, not the last
-  if (bit_count_ > 0) Bits(0, 8 - bit_count_);
-  Bits(0x0000, 16);
-  Bits(0xFFFF, 16);
 }
 
-bool RowDeflate::Zlib(const unsigned char* data, std::size_t size, int flush) {
-  zs_.next_in = const_cast<Bytef*>(data);
-  zs_.avail_in = static_cast<uInt>(size);
-  for (;;) {
-    const std::size_t had = out_->size();
-    const std::size_t room = deflateBound(&zs_, zs_.avail_in) + 64;
-    out_->resize(had + room);
-    zs_.next_out = out_->data() + had;
-    zs_.avail_out = static_cast<uInt>(room);
-    const int status = deflate(&zs_, flush);
-    out_->resize(had + room - zs_.avail_out);
-    if (status == Z_STREAM_END) return true;
-    if (status != Z_OK && status != Z_BUF_ERROR) return false;
-    // Room left over: all input taken and flushed, or nothing more to do.
-    if (zs_.avail_in == 0 && zs_.avail_out > 0) return flush != Z_FINISH;
-  }
-}
-
-bool RowDeflate::Compress(const unsigned char* data, std::size_t stride, std::size_t rows,
-                          const std::vector<char>& repeats, std::vector<unsigned char>& out) {
-  out.clear();
-  if (!ready_ || deflateReset(&zs_) != Z_OK) return false;
-  out_ = &out;
-  bit_buffer_ = 0;
-  bit_count_ = 0;
-  out.push_back(0x78);  // deflate with a 32 KiB window
-  out.push_back(0x01);  // no dictionary; the header's check bits
-  // Copies reach one row back; a row too short for a match or too long for
-  // the window is left to zlib.
-  const bool copies = stride >= kShortestMatch && stride <= kWindow;
-  uLong adler = adler32(0L, Z_NULL, 0);
-  std::size_t y = 0;
-  while (y < rows) {
-    // zlib takes the rows up to the next run of repeats long enough to be
-    // worth the two blocks it takes; a shorter run costs zlib less.
-    std::size_t end = y;
-    while (end < rows) {
-      std::size_t run = end;
-      while (copies && run > 0 && run < rows && repeats[run]) ++run;
-      if ((run - end) * stride >= kShortestCopies) break;
-      end = std::max(run, end + 1);
+// Bytes as literals, and a run of three or more of the byte before as one
+// match one byte back.
+void RowDeflate::Runs(const unsigned char* bytes, std::size_t size, int before) {
+  std::size_t i = 0;
+  while (i < size) {
+    if (bytes[i] == before) {
+      std::size_t end = i + 1;
+      while (end < size && end - i < kLongestMatch && bytes[end] == before) ++end;
+      if (end - i >= kShortestMatch) {
+        Match(end - i, 1);
+        i = end;
+        continue;
+      }
     }
-    const unsigned char* from = data + y * stride;
-    adler = adler32_z(adler, from, (end - y) * stride);
-    // A sync flush leaves zlib at a byte boundary with its history kept. Run-
-    // length matching only reaches one byte back, and the copies that follow
-    // end as the last row zlib saw ends, so the history zlib keeps is the one
-    // a reader has.
-    if (!Zlib(from, (end - y) * stride, end == rows ? Z_FINISH : Z_SYNC_FLUSH)) return false;
-    if (end == rows) break;
-    y = end;
-    while (end < rows && repeats[end]) ++end;
-    const unsigned char* row = data + (y - 1) * stride;
-    const uLong row_adler = adler32_z(adler32(0L, Z_NULL, 0), row, stride);
-    for (std::size_t i = y; i < end; ++i)
-      adler = adler32_combine(adler, row_adler, static_cast<z_off_t>(stride));
-    Copies((end - y) * stride, stride);
-    y = end;
-    if (y == rows && !Zlib(nullptr, 0, Z_FINISH)) return false;
+    tokens_.push_back({0, bytes[i]});
+    before = bytes[i];
+    ++i;
   }
-  if (rows == 0 && !Zlib(nullptr, 0, Z_FINISH)) return false;
-  for (int shift = 24; shift >= 0; shift -= 8)
-    out.push_back(static_cast<unsigned char>(adler >> shift));
-  out_ = nullptr;
-  return true;
+}
+
+void RowDeflate::Compress(const unsigned char* data, std::size_t stride, std::size_t rows,
+                          const std::vector<char>& repeats, std::vector<unsigned char>& out) {
+  // The tokens and the checksum. A repeated row is copied from one row back
+  // when that is a match.
+  tokens_.clear();
+  const bool copies = stride >= kShortestMatch && stride <= kWindow;
+  const uLong empty = adler32(0L, Z_NULL, 0);
+  uLong adler = empty, row_adler = empty;
+  for (std::size_t y = 0; y < rows; ++y) {
+    const unsigned char* row = data + y * stride;
+    if (copies && y > 0 && repeats[y]) {
+      Match(stride, stride);
+    } else {
+      Runs(row, stride, y > 0 ? row[-1] : -1);
+      row_adler = adler32_z(empty, row, stride);
+    }
+    adler = adler32_combine(adler, row_adler, static_cast<z_off_t>(stride));
+  }
+
+  // Symbol frequencies, and the codes: the fixed ones or the picture's own.
+  std::array<std::uint32_t, kLiteralLengthCodes> literal_freq{};
+  std::array<std::uint32_t, kDistanceCodes> distance_freq{};
+  for (Token& t : tokens_) {
+    if (t.length == 0) {
+      ++literal_freq[t.value];
+    } else {
+      ++literal_freq[257 + LengthCode(t.length)];
+      ++distance_freq[DistanceCode(t.value)];
+    }
+  }
+  literal_freq[kEndOfBlock] = 1;
+  std::array<std::uint8_t, kLiteralLengthCodes> fixed_lengths{};
+  for (std::size_t s = 0; s < kLiteralLengthCodes; ++s)
+    fixed_lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+  std::array<std::uint8_t, kDistanceCodes> fixed_distances{};
+  fixed_distances.fill(5);
+  const std::array<std::uint8_t, kLiteralLengthCodes> literal_lengths =
+      CodeLengths(literal_freq, kLongestCode);
+  const std::array<std::uint8_t, kDistanceCodes> distance_lengths =
+      CodeLengths(distance_freq, kLongestCode);
+
+  // The code lengths as they would be sent, and the codes that send them.
+  std::size_t literal_count = kLiteralLengthsSent, distance_count = kDistanceCodes;
+  while (literal_count > 257 && literal_lengths[literal_count - 1] == 0) --literal_count;
+  while (distance_count > 1 && distance_lengths[distance_count - 1] == 0) --distance_count;
+  std::vector<std::uint8_t> all(
+      literal_lengths.begin(),
+      literal_lengths.begin() + static_cast<std::ptrdiff_t>(literal_count));
+  all.insert(all.end(), distance_lengths.begin(),
+             distance_lengths.begin() + static_cast<std::ptrdiff_t>(distance_count));
+  const auto runs = LengthRuns(all);
+  std::array<std::uint32_t, 19> run_freq{};
+  for (const auto& r : runs) ++run_freq[r.first];
+  const std::array<std::uint8_t, 19> run_lengths = CodeLengths(run_freq, kLongestLengthCode);
+  std::size_t run_code_count = 19;
+  while (run_code_count > 4 && run_lengths[kLengthCodeOrder[run_code_count - 1]] == 0)
+    --run_code_count;
+
+  // Sizes in bits, leaving out the extra bits, which both ways send alike.
+  const auto payload = [&](const auto& lit, const auto& dist) {
+    std::uint64_t bits = 0;
+    for (std::size_t s = 0; s < kLiteralLengthCodes; ++s)
+      bits += std::uint64_t{literal_freq[s]} * lit[s];
+    for (std::size_t s = 0; s < kDistanceCodes; ++s)
+      bits += std::uint64_t{distance_freq[s]} * dist[s];
+    return bits;
+  };
+  std::uint64_t own_bits = 14 + 3 * run_code_count + payload(literal_lengths, distance_lengths);
+  for (const auto& r : runs) own_bits += run_lengths[r.first] + ExtraBitsOfLengthSymbol(r.first);
+  const bool own = own_bits < payload(fixed_lengths, fixed_distances);
+
+  // The stream.
+  std::size_t extra_bits = 0;
+  for (const Token& t : tokens_)
+    if (t.length > 0)
+      extra_bits += kLengthExtra[LengthCode(t.length)] + kDistanceExtra[DistanceCode(t.value)];
+  const std::uint64_t most_bits =
+      std::max(own_bits, payload(fixed_lengths, fixed_distances)) + extra_bits + 3 + 7 + 64;
+  out.resize(2 + static_cast<std::size_t>(most_bits / 8) + 8);
+  out[0] = 0x78;  // deflate with a 32 KiB window
+  out[1] = 0x01;  // no dictionary; the header's check bits
+  BitWriter w(out.data() + 2);
+  w.Put(1, 1);            // the last block
+  w.Put(own ? 2 : 1, 2);  // its own codes, or the fixed ones
+  const std::array<Code, kLiteralLengthCodes> literal_codes =
+      Canonical(own ? literal_lengths : fixed_lengths);
+  const std::array<Code, kDistanceCodes> distance_codes =
+      Canonical(own ? distance_lengths : fixed_distances);
+  if (own) {
+    w.Put(static_cast<std::uint32_t>(literal_count - 257), 5);
+    w.Put(static_cast<std::uint32_t>(distance_count - 1), 5);
+    w.Put(static_cast<std::uint32_t>(run_code_count - 4), 4);
+    for (std::size_t i = 0; i < run_code_count; ++i) w.Put(run_lengths[kLengthCodeOrder[i]], 3);
+    const std::array<Code, 19> run_codes = Canonical(run_lengths);
+    for (const auto& r : runs) {
+      w.Put(run_codes[r.first]);
+      w.Put(r.second, ExtraBitsOfLengthSymbol(r.first));
+    }
+  }
+  for (const Token& t : tokens_) {
+    if (t.length == 0) {
+      w.Put(literal_codes[t.value]);
+      continue;
+    }
+    const std::size_t l = LengthCode(t.length), d = DistanceCode(t.value);
+    w.Put(literal_codes[257 + l]);
+    w.Put(static_cast<std::uint32_t>(t.length - kLengthBase[l]), kLengthExtra[l]);
+    w.Put(distance_codes[d]);
+    w.Put(static_cast<std::uint32_t>(t.value - kDistanceBase[d]), kDistanceExtra[d]);
+  }
+  w.Put(literal_codes[kEndOfBlock]);
+  unsigned char* end = w.Finish();
+  for (int shift = 24; shift >= 0; shift -= 8) *end++ = static_cast<unsigned char>(adler >> shift);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 }  // namespace lintok

@@ -1,10 +1,11 @@
 // A zlib stream of rows of equal length, most of which repeat the row above,
-// as the filtered rows of a barcode picture do. zlib compresses the other
-// rows; a run of repeated rows is written as copies of the row above, a few
-// bits for every 258 bytes, without zlib looking at them.
+// as the filtered rows of a barcode picture do. A run of a byte is one match
+// one byte back, and a repeated row is copied from the row above without
+// being looked at; what is left are literals. That is most of what zlib's
+// search would find in such pictures, at a fraction of its cost. The block
+// takes deflate's fixed codes or codes made for the picture, whichever is
+// shorter.
 #pragma once
-
-#include <zlib.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,27 +15,20 @@ namespace lintok {
 
 class RowDeflate {
  public:
-  RowDeflate();
-  ~RowDeflate();
-  RowDeflate(const RowDeflate&) = delete;
-  RowDeflate& operator=(const RowDeflate&) = delete;
-
-  // The zlib stream of `rows` rows of `stride` bytes at `data`; row y with
-  // `repeats[y]` set must equal row y - 1. False when zlib fails.
-  bool Compress(const unsigned char* data, std::size_t stride, std::size_t rows,
+  // The zlib stream of `rows` rows of `stride` bytes at `data`, into `out`;
+  // row y with `repeats[y]` set must equal row y - 1.
+  void Compress(const unsigned char* data, std::size_t stride, std::size_t rows,
                 const std::vector<char>& repeats, std::vector<unsigned char>& out);
 
  private:
-  bool Zlib(const unsigned char* data, std::size_t size, int flush);
-  void Bits(std::uint32_t value, int count);
-  void Code(std::uint32_t code, int length);  // a Huffman code, first bit first
-  void Copies(std::size_t length, std::size_t distance);
+  struct Token {
+    std::uint16_t length;  // of a match; 0 for a literal
+    std::uint16_t value;   // the match's distance, or the literal
+  };
+  void Match(std::size_t length, std::size_t distance);
+  void Runs(const unsigned char* bytes, std::size_t size, int before);
 
-  z_stream zs_{};
-  bool ready_ = false;
-  std::vector<unsigned char>* out_ = nullptr;
-  std::uint32_t bit_buffer_ = 0;
-  int bit_count_ = 0;
+  std::vector<Token> tokens_;  // kept from picture to picture
 };
 
 }  // namespace lintok
