@@ -114,8 +114,9 @@ std::array<std::uint8_t, N> CodeLengths(std::array<std::uint32_t, N> freq, int l
   std::vector<std::size_t> symbols;  // the coded symbols, rarest first
   for (std::size_t s = 0; s < N; ++s)
     if (freq[s] > 0) symbols.push_back(s);
-  std::stable_sort(symbols.begin(), symbols.end(),
-                   [&](std::size_t a, std::size_t b) { return freq[a] < freq[b]; });
+  std::sort(symbols.begin(), symbols.end(), [&](std::size_t a, std::size_t b) {
+    return freq[a] != freq[b] ? freq[a] < freq[b] : a < b;
+  });
   // The tree, built with two queues: leaves in order of frequency, and the
   // nodes made of them, which come out in order too.
   const std::size_t n = symbols.size();
@@ -340,10 +341,11 @@ void RowDeflate::Compress(const unsigned char* data, std::size_t stride, std::si
   const bool own = own_bits < payload(fixed_lengths, fixed_distances);
 
   // The stream.
-  std::size_t extra_bits = 0;
-  for (const Token& t : tokens_)
-    if (t.length > 0)
-      extra_bits += kLengthExtra[LengthCode(t.length)] + kDistanceExtra[DistanceCode(t.value)];
+  std::uint64_t extra_bits = 0;
+  for (std::size_t l = 0; l < kLengthExtra.size(); ++l)
+    extra_bits += std::uint64_t{literal_freq[257 + l]} * kLengthExtra[l];
+  for (std::size_t d = 0; d < kDistanceCodes; ++d)
+    extra_bits += std::uint64_t{distance_freq[d]} * kDistanceExtra[d];
   const std::uint64_t most_bits =
       std::max(own_bits, payload(fixed_lengths, fixed_distances)) + extra_bits + 3 + 7 + 64;
   out.resize(2 + static_cast<std::size_t>(most_bits / 8) + 8);
