@@ -1,17 +1,8 @@
 #include "qt/twips.h"
 
 #include <QWidget>
-#include <cmath>
 
 namespace lintok {
-
-int TwipsToPixels(double twips, int dots_per_inch) {
-  return static_cast<int>(std::lround(twips * dots_per_inch / kTwipsPerInch));
-}
-
-double PixelsToTwips(double pixels, int dots_per_inch) {
-  return dots_per_inch > 0 ? pixels * kTwipsPerInch / dots_per_inch : 0.0;
-}
 
 QRect TwipsRect(const QWidget& widget, int left, int top, int width, int height) {
   const int x_dpi = widget.logicalDpiX();

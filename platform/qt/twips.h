@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <cmath>
 
 class QWidget;
 
@@ -10,8 +11,13 @@ namespace lintok {
 
 inline constexpr double kTwipsPerInch = 1440.0;
 
-int TwipsToPixels(double twips, int dots_per_inch);
-double PixelsToTwips(double pixels, int dots_per_inch);
+inline int TwipsToPixels(double twips, int dots_per_inch) {
+  return static_cast<int>(std::lround(twips * dots_per_inch / kTwipsPerInch));
+}
+
+inline double PixelsToTwips(double pixels, int dots_per_inch) {
+  return dots_per_inch > 0 ? pixels * kTwipsPerInch / dots_per_inch : 0.0;
+}
 
 // The rectangle (left, top, width, height in twips) in pixels of `widget`'s
 // horizontal and vertical logical resolution.
