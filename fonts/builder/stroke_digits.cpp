@@ -250,6 +250,19 @@ class Outliner {
       b.push_back({pts[i].x - left[i].x, pts[i].y - left[i].y});
     }
     if (std::abs(Area(a)) < std::abs(Area(b))) std::swap(a, b);
+    // Where the stroke is wider than the curve is round, the inner side turns
+    // back on itself and would cut a hole into the ink: such a ring is
+    // outlined segment by segment instead.
+    const size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t j = (i + 1) % n;
+      const double along =
+          (b[j].x - b[i].x) * (pts[j].x - pts[i].x) + (b[j].y - b[i].y) * (pts[j].y - pts[i].y);
+      if (along <= 0) {
+        for (size_t k = 0; k < n; ++k) Run({pts[k], pts[(k + 1) % n]});
+        return;
+      }
+    }
     Emit(std::move(a), true);
     Emit(std::move(b), false);  // the hole
   }

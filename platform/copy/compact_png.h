@@ -2,7 +2,8 @@
 // bit a pixel when it is pure black and white, 8-bit grey when glyph edges
 // are smoothed, 8-bit colour only when it has colour. Rows go through the
 // "up" filter (bars make most rows equal to the one above, which leaves
-// zeros), and deflated as runs and copies of the row above (row_deflate.h).
+// zeros) and are deflated as runs and copies of the row above
+// (row_deflate.h).
 // One writer keeps its buffers from picture to picture.
 #pragma once
 

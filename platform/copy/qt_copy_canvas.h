@@ -102,9 +102,8 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   LogFont selected_;
   mutable std::map<std::pair<std::string, double>, Font> fonts_;
   mutable QImage image_;
-  mutable std::vector<std::uint8_t> coverage_sum_;
-  mutable std::vector<char> sum_repeats_;  // by row of that sum: equal to the row above  // of the
-                                           // line being inked, at most 255
+  mutable std::vector<std::uint8_t> coverage_sum_;  // of the line being inked, at most 255
+  mutable std::vector<char> sum_repeats_;           // by row of that sum: equal to the row above
   mutable std::vector<QRgb> uninked_row_;
 };
 

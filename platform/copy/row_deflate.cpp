@@ -274,6 +274,7 @@ void RowDeflate::Compress(const unsigned char* data, std::size_t stride, std::si
   // The tokens and the checksum. A repeated row is copied from one row back
   // when that is a match.
   tokens_.clear();
+  if (stride == 0) rows = 0;
   const bool copies = stride >= kShortestMatch && stride <= kWindow;
   const uLong empty = adler32(0L, Z_NULL, 0);
   uLong adler = empty, row_adler = empty;

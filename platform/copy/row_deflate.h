@@ -1,10 +1,11 @@
 // A zlib stream of rows of equal length, most of which repeat the row above,
 // as the filtered rows of a barcode picture do. A run of a byte is one match
-// one byte back, and a repeated row is copied from the row above without
-// being looked at; what is left are literals. That is most of what zlib's
-// search would find in such pictures, at a fraction of its cost. The block
-// takes deflate's fixed codes or codes made for the picture, whichever is
-// shorter.
+// one byte back, and a repeated row of 3 to 32768 bytes is copied from the
+// row above without being looked at; what is left are literals. That is most
+// of what zlib's search would find in such pictures, at a fraction of its
+// cost. The block takes deflate's fixed codes or codes made for the picture,
+// whichever is shorter; there is no stored block, so rows of noise come out
+// a little longer than they went in.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +17,8 @@ namespace lintok {
 class RowDeflate {
  public:
   // The zlib stream of `rows` rows of `stride` bytes at `data`, into `out`;
-  // row y with `repeats[y]` set must equal row y - 1.
+  // `repeats` holds a flag for each row, and row y with `repeats[y]` set
+  // must equal row y - 1. Rows of no bytes are no data.
   void Compress(const unsigned char* data, std::size_t stride, std::size_t rows,
                 const std::vector<char>& repeats, std::vector<unsigned char>& out);
 

@@ -14,12 +14,10 @@ namespace lintok {
 
 class LineFont {
  public:
-  LineFont() = default;
   explicit LineFont(QRawFont raw);
 
   const QRawFont& Raw() const { return raw_; }
   const PairKerning& Kerning() const { return kerning_; }
-  bool IsValid() const { return raw_.isValid(); }
 
   // The design advance of each glyph, in pixels.
   QList<double> Advances(const QList<quint32>& glyphs) const;

@@ -10,6 +10,8 @@
 #include <set>
 #include <vector>
 
+#include "builder/design.h"
+
 namespace lintok::fonts {
 namespace {
 
@@ -76,11 +78,18 @@ double DistanceToStrokes(const std::vector<CentreLine>& lines, double x, double 
 }
 
 // Sampled over the box, a point well within half a stroke of a centre line is
-// ink and a point well beyond it is not: rings keep their holes, strokes have
-// no gaps where runs meet, and ends and corners are round. The margin allows
-// for rounding to whole units and for the mitred offsets of curves.
+// ink and a point well beyond it is not: rings keep their holes (and have
+// none where the stroke fills them), strokes have no gaps where runs meet,
+// and ends and corners are round. The boxes are the font's two and two
+// others. The margin allows for rounding to whole units and for the mitred
+// offsets of curves.
 TEST(StrokeDigits, OutlineHoldsTheInkOfItsStrokes) {
-  for (const DigitBox& box : {DigitBox{100, 50, 256, 384, 48}, DigitBox{0, 0, 84, 132, 18}}) {
+  for (const DigitBox& box : {
+           DigitBox{0, 0, kEanDigitWidth, kEanDigitHeight, kEanDigitStroke},
+           DigitBox{0, 0, kEanSmallDigitWidth, kEanSmallDigitHeight, kEanSmallDigitStroke},
+           DigitBox{100, 50, 256, 384, 48},
+           DigitBox{0, 0, 40, 60, 24},  // a stroke wider than the rings' curves
+       }) {
     const double half = box.stroke / 2.0, margin = 1.5;
     for (int d = 0; d < 10; ++d) {
       SCOPED_TRACE("digit " + std::to_string(d) + " stroke " + std::to_string(box.stroke));

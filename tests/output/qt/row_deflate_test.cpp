@@ -69,9 +69,11 @@ TEST(RowDeflate, ZlibInflatesWhatItWrites) {
            Case{"bars", Make(1000, 60, bars)},
            Case{"rows of one to three bytes", Make(1, 30, sparse)},
            Case{"rows of three bytes", Make(3, 30, noise)},
+           Case{"rows as wide as the window", Make(32768, 4, sparse)},
            Case{"rows wider than the window", Make(40000, 4, noise)},
            Case{"skewed", Skewed()},
            Case{"no rows", Rows{10, {}, {}}},
+           Case{"rows of no bytes", Rows{0, {}, {0, 1, 1}}},
        }) {
     std::vector<unsigned char> stream;
     deflate.Compress(c.rows.bytes.data(), c.rows.stride, c.rows.repeats.size(), c.rows.repeats,
