@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "metafile/svg_number.h"
 #include "output/metafile_measures.h"
@@ -34,6 +35,25 @@ QRgb ByteMul(QRgb pixel, unsigned a) {
   std::uint32_t x = ((pixel >> 8) & 0xff00ff) * a;
   x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
   return x | t;
+}
+
+// Coverage added up, byte by byte, at most 255: `to` += `from` for `n` bytes,
+// eight at a time in one 64-bit word where it can.
+void AddCoverage(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080;  // the top bit of each byte
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t a, b;
+    std::memcpy(&a, to + i, 8);
+    std::memcpy(&b, from + i, 8);
+    const std::uint64_t low = (a & ~kHigh) + (b & ~kHigh);  // no carry leaves a byte
+    const std::uint64_t sum = low ^ ((a ^ b) & kHigh);      // each byte's sum, wrapped
+    const std::uint64_t carried = ((a & b) | ((a | b) & ~sum)) & kHigh;
+    const std::uint64_t full = (carried >> 7) * 0xFF;  // the bytes that overflowed
+    const std::uint64_t result = sum | full;
+    std::memcpy(to + i, &result, 8);
+  }
+  for (; i < n; ++i) to[i] = static_cast<std::uint8_t>(std::min(to[i] + from[i], 255));
 }
 
 // SVG path data of `path`, each point given from the one before it (lines
@@ -332,10 +352,9 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       if (y < p.inside.top() || y > p.inside.bottom()) continue;
       const uchar* from =
           p.mask->coverage.constScanLine(y - p.at.y()) + (p.inside.left() - p.at.x());
-      std::uint8_t* to = to_row + (p.inside.left() - area.left());
       // Full coverage at most, however many glyphs overlap.
-      for (int x = 0; x < p.inside.width(); ++x)
-        to[x] = static_cast<std::uint8_t>(std::min(to[x] + from[x], 255));
+      AddCoverage(to_row + (p.inside.left() - area.left()), from,
+                  static_cast<std::size_t>(p.inside.width()));
     }
   }
   // Inked straight into the canvas's image (the painter's device), blended
@@ -359,9 +378,16 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       std::copy_n(above, width, row);
     } else {
       std::copy_n(row, width, before.data());
-      for (std::size_t x = 0; x < width; ++x) {
-        const unsigned alpha = covered[x];
-        if (alpha != 0) row[x] = inked[alpha] + ByteMul(row[x], 255 - alpha);
+      // Eight pixels at a time, as most of a line of text is paper.
+      for (std::size_t x = 0; x < width; x += 8) {
+        const std::size_t end = std::min(x + 8, width);
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, covered + x, end - x);
+        if (eight == 0) continue;
+        for (std::size_t i = x; i < end; ++i) {
+          const unsigned alpha = covered[i];
+          if (alpha != 0) row[i] = inked[alpha] + ByteMul(row[i], 255 - alpha);
+        }
       }
     }
     above = row;
