@@ -3,10 +3,11 @@
 
 For Code 128, EAN-13 and Code 3 of 9 it writes LINES generated lines to a
 file, then has each program draw one PNG (and one SVG) a line into an empty
-folder, the two runs alternating, RUNS times. It prints the median wall and
-CPU time of each and the ratio lintok-encode / zint (below 1: lintok-encode is
-faster), and the time of lintok-encode --verify beside the plain run with the
-number of lines it reports as not reading back.
+folder, the two runs alternating (each first in every other run), RUNS
+times. It prints the median wall and CPU time of each and the ratio
+lintok-encode / zint (below 1: lintok-encode is faster), and the time of
+lintok-encode --verify beside the plain run with the number of lines it
+reports as not reading back.
 
 zint is used only here; without it only lintok-encode is timed
 (LINTOK_BENCH_TOOLS=1 scripts/install-deps.sh installs it).
@@ -85,16 +86,23 @@ def main():
                         path = os.path.join(work, f"{who}-{ours}-{form}-{run}")
                         os.mkdir(path)
                         return path
-                    out = folder("ours")
-                    times["ours"].append(timed(
-                        [encode, f"--{form}", os.path.join(out, f"o%05d.{form}"), ours, "-"],
-                        lines, env))
-                    if zint:
+                    def run_ours():
+                        out = folder("ours")
+                        times["ours"].append(timed(
+                            [encode, f"--{form}", os.path.join(out, f"o%05d.{form}"), ours, "-"],
+                            lines, env))
+
+                    def run_zint():
                         out = folder("zint")
                         times["zint"].append(timed(
                             [zint, "--batch", f"--filetype={form}", "-b", theirs,
                              "-o", os.path.join(out, f"o~~~~~.{form}"), f"--input={lines}"],
                             lines, env))
+                    # Each goes first in every other run: the file system's
+                    # work left over from one run falls on both alike.
+                    order = [run_ours, run_zint] if zint else [run_ours]
+                    for job in order if run % 2 == 0 else reversed(order):
+                        job()
                     if run == 0:
                         out = folder("verify")
                         times["verify"].append(timed(
