@@ -107,13 +107,15 @@ std::array<Code, N> Canonical(const std::array<std::uint8_t, N>& lengths) {
 // frequencies. At least two symbols get a code, as readers expect.
 template <std::size_t N>
 std::array<std::uint8_t, N> CodeLengths(std::array<std::uint32_t, N> freq, int limit) {
-  for (std::size_t s = 0;
-       s < N && std::count_if(freq.begin(), freq.end(), [](std::uint32_t f) { return f > 0; }) < 2;
-       ++s)
-    freq[s] = std::max<std::uint32_t>(freq[s], 1);
   std::vector<std::size_t> symbols;  // the coded symbols, rarest first
   for (std::size_t s = 0; s < N; ++s)
     if (freq[s] > 0) symbols.push_back(s);
+  for (std::size_t s = 0; symbols.size() < 2 && s < N; ++s) {
+    if (freq[s] == 0) {
+      freq[s] = 1;
+      symbols.push_back(s);
+    }
+  }
   std::sort(symbols.begin(), symbols.end(), [&](std::size_t a, std::size_t b) {
     return freq[a] != freq[b] ? freq[a] < freq[b] : a < b;
   });
@@ -339,7 +341,8 @@ void RowDeflate::Compress(const unsigned char* data, std::size_t stride, std::si
   };
   std::uint64_t own_bits = 14 + 3 * run_code_count + payload(literal_lengths, distance_lengths);
   for (const auto& r : runs) own_bits += run_lengths[r.first] + ExtraBitsOfLengthSymbol(r.first);
-  const bool own = own_bits < payload(fixed_lengths, fixed_distances);
+  const std::uint64_t fixed_bits = payload(fixed_lengths, fixed_distances);
+  const bool own = own_bits < fixed_bits;
 
   // The stream.
   std::uint64_t extra_bits = 0;
@@ -347,8 +350,7 @@ void RowDeflate::Compress(const unsigned char* data, std::size_t stride, std::si
     extra_bits += std::uint64_t{literal_freq[257 + l]} * kLengthExtra[l];
   for (std::size_t d = 0; d < kDistanceCodes; ++d)
     extra_bits += std::uint64_t{distance_freq[d]} * kDistanceExtra[d];
-  const std::uint64_t most_bits =
-      std::max(own_bits, payload(fixed_lengths, fixed_distances)) + extra_bits + 3 + 7 + 64;
+  const std::uint64_t most_bits = std::max(own_bits, fixed_bits) + extra_bits + 3 + 7 + 64;
   out.resize(2 + static_cast<std::size_t>(most_bits / 8) + 8);
   out[0] = 0x78;  // deflate with a 32 KiB window
   out[1] = 0x01;  // no dictionary; the header's check bits
