@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """Spreadsheet functions that turn data into barcode font strings.
 
 LINTOKBAR(symbology; data), LINTOKTEXT(symbology; data) and

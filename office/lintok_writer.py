@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """Insert > Barcode... in Writer: the barcode at the cursor, as text in its font.
 
 The command asks for the symbology, the data, the font size and whether the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Runs the fuzz targets of a fuzz build (configured with -DLINTOK_FUZZ=ON, as
 # the second build of scripts/test.sh) for a given time each, one after the
 # other, with the options of their tests but a random seed. Each target keeps

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Installs, from Debian's packages, everything the build, the program and the
 # tests use that is not on the machine yet. Safe to run again.
 set -euo pipefail

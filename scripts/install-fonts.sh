@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Puts the barcode fonts where fontconfig finds them for every program of the
 # session (~/.local/share/fonts/lintok) and refreshes the font cache.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds the Debian package, lintok_<version>-<revision>_amd64.deb, into the
 # top folder of the clone and writes its path on the standard output (all
 # else goes to the standard error). Install it with

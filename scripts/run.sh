@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds, installs under ./install, installs the barcode fonts for the user
 # and starts the workbench. Without a display it starts it under a private
 # Xvfb, and says so.

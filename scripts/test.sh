@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Builds and runs every test: the main build (warnings as errors) and the
 # Debian package made from it, then a clang build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, which also runs the fuzz targets for a fixed

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # shellcheck shell=bash
 # Sourced by the tests that run LibreOffice: makes $work (removed on exit) and
 # a home of its own there, so that the office program starts with a fresh

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Packs the zip for Windows users (run by the lintok_windows_zip target):
 #   NAME/32-bit/QXBCA_32.dll, QXBCB_32.dll    for 32-bit Office and programs
 #   NAME/64-bit/QXBCA_32.dll, QXBCB_32.dll    for 64-bit Office and programs

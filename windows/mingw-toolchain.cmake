@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # Cross-compiling for Windows with Debian's mingw-w64 compilers. The including
 # file sets LINTOK_MINGW_TRIPLET: i686-w64-mingw32 or x86_64-w64-mingw32. The
 # "-posix" compilers are used because the test programs use std::thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reads a barcode that the general reader does not know from the widths of
 // its bars and spaces, against the module patterns the fonts are built from.
 #pragma once

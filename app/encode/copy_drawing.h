@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Barcodes drawn into files exactly as the workbench's Bit Map and Metafile
 // copies draw them: the same copy code, canvas and metafile forms, with no
 // printer (font heights for the screen's resolution).

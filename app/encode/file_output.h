@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clipboard of a copy made on the command line: what a copy would put on
 // the clipboard is written to the files asked for instead.
 #pragma once

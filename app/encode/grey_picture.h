@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A drawn barcode as a reader sees it: 8-bit grey pixels, rows top down.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The encoder libraries linked into the program, behind the interface the
 // copy code calls them through.
 #pragma once

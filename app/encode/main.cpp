@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // lintok-encode: the encoder libraries from the command line, for people who
 // set barcodes in documents and scripts.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // File names numbered by input line: "label-%d.png" or "label-%04d.png"
 // (%% for a percent sign).
 #pragma once

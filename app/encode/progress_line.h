@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A progress line on standard error for long batches, drawn over itself:
 // lines done of the total when the input is a file, else lines done and the
 // rate. It appears only when standard error is a terminal and the batch has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A drawn barcode read back and compared with the data it was drawn from.
 // ZXing-cpp reads every symbology it knows; MSI Plessey is read from its bar
 // widths. The data gives the reading through the symbology's readable text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An SVG drawn into pixels by an SVG renderer of its own, as another program
 // would draw the file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The widgets of an About window: the program's icon, a bold heading line,
 // a read-only body and an "OK" button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "barcode_dialog.h"
 
 #include "core/main_window_design.h"

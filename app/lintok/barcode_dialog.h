@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The widgets of the selection dialog frmBarcode: its lists, the point-size
 // box, the size list on top of it, and the Help, Cancel and Select buttons,
 // laid out in twips. Its handlers are frmBarcode's.

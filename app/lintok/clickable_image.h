@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An image that reports a click on it.
 #pragma once
 

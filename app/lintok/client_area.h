@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's client area. It reports which of its controls the
 // pointer enters, by the control's name ("TxtStatus(2)", "Frame2", ...), and
 // a click on the window itself or on a control that takes no clicks (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default printer as the print server reports it, for the printer
 // metrics read at start-up and before every copy.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // F1: help on what has the focus. In an open menu, the topic of the
 // highlighted command; otherwise the topic of the focused control, or, when
 // it has none, of its window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // lintok: the barcode workbench.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The widgets of the main window frmLintok: its controls laid out in twips,
 // its menus and its status strip. What they do is frmLintok's: this window
 // hands it the controls and forwards their events to its handlers.

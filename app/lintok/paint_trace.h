@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Timing trace for the performance script: with LINTOK_TRACE naming a file,
 // the program writes a line there (monotonic clock, nanoseconds) when a key
 // reaches the data box ("key") and when a repaint of the preview has finished

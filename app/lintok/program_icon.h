@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's icon: a small barcode on a label.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where the program finds its files, from the folder of its executable:
 // bin/lintok beside share/ and a library folder, in an installed system
 // (/usr/bin, /usr/share/lintok, /usr/lib/<multiarch>), in a prefix of one's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The widgets of the message window frmWarning: a small pink window without
 // a title, holding the read-only message and the "&Ok" button. Every key
 // pressed in it is the window's handlers' to discard; only the button's

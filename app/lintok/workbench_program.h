@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The workbench program: the start-up steps that create the windows over Qt
 // widgets, connect them to the workbench's forms and services, load them and
 // show the main window. The output side belongs to it too: the default

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Measures the installed workbench on a private X display, beside a minimal
 Qt 6 Widgets window built from bench/app/bare_window in the same run:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Times the installed workbench's output side on a private X display:
 
 - File › Copy of a 48-character Code 128 in the Bit Map and in the Metafile

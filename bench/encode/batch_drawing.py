@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Batch drawing: lintok-encode beside zint's command line on the same lines.
 
 For Code 128, EAN-13 and Code 3 of 9 it writes LINES generated lines to a

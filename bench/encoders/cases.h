@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Data for every symbology variant: a typical line and the longest line the
 // variant encodes (up to the library's data limit).
 #pragma once

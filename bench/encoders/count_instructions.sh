@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Instructions per call of every encoder case and of its floor, from callgrind.
 # usage: count_instructions.sh BUILD_DIR [CALLS]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Time per call of the bar entry points, allocation and free included, beside
 // the floor of producing the same number of bytes through a lookup table.
 #include <benchmark/benchmark.h>

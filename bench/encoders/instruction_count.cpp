@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counts instructions per call under callgrind, which unlike wall time does
 // not drift with the machine's load. Run through count_instructions.sh:
 // each case's calls are collected alone and dumped under the case's name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A Bit Map and a Metafile copy of a 48-character Code 128, through ClipCopy
 // with the real canvas, clipboard writer (off screen) and encoder libraries:
 // each should take under 20 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One key press in a Code 128 text of 48 characters: key down, key press,
 // the box's insertion, the change handler, BCDisplay and SetCode, over
 // in-memory controls. The target is under 20 microseconds a key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Byte strings as the encoders see them: the caller's data as a bounded view,
 // and a fixed-capacity buffer that each encoder fills with its result.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The frame shared by both encoder libraries' exported calls: read the data,
 // refuse an empty or over-long one with the empty string, let the library's
 // dispatch encode it, hand the result over as an automation string.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Backslash escapes for control characters in data typed as text:
 // "\ddd" with a decimal value below 128 stands for that byte; "\000" for NUL,
 // which a zero-terminated string cannot hold, and becomes byte 128.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Exist1: does at least one regular file match a path with wildcards?
 // (POSIX paths; exist1_windows.cpp takes Windows paths.)
 #include <dirent.h>

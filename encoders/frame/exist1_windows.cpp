@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Exist1 on Windows: does at least one regular file match a path with
 // wildcards? Paths separate folders with '\' or '/' and may start with a
 // drive ("C:\data\*.txt", "C:*.txt"). The wildcards are matched here, against

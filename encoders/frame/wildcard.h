@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The wildcards of Exist1's last path component: '*' matches any run of
 // characters, '?' any one character; everything else matches itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The reverse of a symbology's character table: for each byte, its position in
 // the table, which is its symbol value, or -1 when the table does not hold it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Codabar, standard (mode 0) and CLSI (mode 1: 13 digits and a check digit).
 // The start and stop letters A to D come from the data itself.
 #include "liba/alphabet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 3 of 9: standard (digits, capitals and "-. $/+%") and full ASCII, which
 // draws every other byte below 128 as a shift character and a second character.
 // Variants: 1 standard, 2 standard with check, 3 full ASCII, 4 full ASCII with check.

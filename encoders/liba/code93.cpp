@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 93 in its full ASCII form, with the two check characters C and K.
 #include <array>
 #include <cassert>

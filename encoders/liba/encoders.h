@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Library A's encoders. Each fills `result` with the font string or, for
 // Output::Text, the human-readable text, or with the data unchanged when the
 // data holds nothing it can encode.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Interleaved 2 of 5: the font draws each pair of digits with one character.
 // Modes: 0 no check digit, 1 USS modulo 10, 2 OPCC modulo 10.
 #include "liba/encoders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // libQXBCA_32: the linear symbologies.
 #include "frame/entry.h"
 #include "liba/encoders.h"

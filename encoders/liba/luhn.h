@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The modulo 10 check digit shared by MSI Plessey and the OPCC variant of
 // Interleaved 2 of 5: counted from the right, every digit at an odd position is
 // doubled and counts with the sum of its two digits, the others count as they are.

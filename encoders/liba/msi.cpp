@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MSI Plessey with one modulo 10 check digit. The font draws each digit, the
 // start pattern at "<" and the stop pattern at ">".
 #include "liba/encoders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 128 for the font QX128H36: start subset, data values with subset
 // changes, SHIFT and function codes, modulo-103 check, stop.
 #include <array>

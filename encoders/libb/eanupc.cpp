@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EAN-13, EAN-8, UPC-A and UPC-E for the font EANUPCMB.
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "libb/gs1.h"
 
 #include "libb/mod10.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The GS1 numbers drawn in Code 128: the 14-digit trade item number under
 // application identifier (01) and the 18-digit serial shipping container code
 // under (00).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // libQXBCB_32: EAN/UPC, Code 128 and the GS1 numbers in Code 128.
 #include "frame/entry.h"
 #include "libb/encoders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The modulo-10 check digit of the EAN/UPC and GS1 numbers: from the rightmost
 // digit leftwards the digits weigh 3, 1, 3, 1, ...; the check digit brings the
 // weighted sum to a multiple of 10.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // UPC-E zero suppression. A UPC-A number without its check digit is 11 digits:
 // the number system, five manufacturer digits M1-M5 and five product digits
 // P1-P5. Its UPC-E form is 7 digits: the number system and six UPC-E digits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Bar drawing: turns a run of element widths in modules into rectangles.
 #pragma once
 

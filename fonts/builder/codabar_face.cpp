@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Codabar: "0" to "9" and ":;<=>?" (for - $ : / . +) are the data characters,
 // each followed by its narrow gap; "A" to "D" are the start/stop characters.
 //

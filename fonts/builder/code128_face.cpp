@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 128: value v is byte 174 for 0, v + 32 for 1 to 94, v + 71 for 95 to
 // 102 and v + 58 for 103 to 106 (START A, B, C at 161 to 163, STOP at 164).
 #include "builder/faces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 39: every symbol character followed by its narrow gap. "=" draws the
 // space character, "a" to "z" the patterns of "A" to "Z", "<" and ">" the
 // start/stop character with the quiet zone before and after it.

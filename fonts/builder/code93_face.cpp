@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 93: value v is the character at position v of
 // "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijk"; "{" is the start, "}" the
 // stop with its termination bar.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Dimensions of the barcode fonts, in font units (3072 to the em but for EAN/UPC).
 //
 // The linear fonts are designed for 36 points: their narrow module is 1/24 em,

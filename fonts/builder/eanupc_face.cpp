@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EAN/UPC. Symbol characters of sets A, B and C draw their bars above the
 // human-readable digit; the guards and the UPC-A end characters reach further
 // down. The number-system and check digits of UPC and the first digit of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A font face as the builder assembles it: polygon glyphs in font units, the
 // character map and pair kerning. Glyph 0 is .notdef.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One face builder per symbology: each turns its pattern table into glyphs
 // and maps them to the bytes the encoders emit (byte b is code point U+00b).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The barcode font families: name, symbology and bar height. Every prefix but
 // EANUPC comes in the three heights H, M and L.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Interleaved 2 of 5: one glyph per digit pair. Pair v is byte 174 for "00",
 // 32 + v for 1 to 94 and 71 + v for 95 to 99; start 171, stop 172.
 #include "builder/faces.h"

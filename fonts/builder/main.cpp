@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // lintok-fontbuild OUTDIR VERSION: writes OUTDIR/<family>.ttf for every
 // barcode font family.
 #include <cstdio>

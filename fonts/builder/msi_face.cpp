@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MSI Plessey: "0" to "9", "<" start and ">" stop.
 #include "builder/faces.h"
 #include "patterns/msi.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Our own digits for the human-readable line of the EAN/UPC font: a stroke
 // font in the manner of OCR-B (even stroke, open shapes, a flat-topped 3 and
 // 5, a straight-stemmed 4), outlined as polygons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writes a Face as a TrueType font file: glyf outlines with loca, cmap format 4
 // (Unicode BMP, platforms 0/3 and 3/1), hmtx, hhea, head, maxp, name, OS/2,
 // post (no glyph names) and, when the face kerns, a format 0 kern table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Codabar symbol characters in modules: seven elements (four bars, three
 // spaces), bar first, narrow = 1 and wide = 3. A to D are the start/stop
 // characters. From EN 798:1995 (also ANSI/AIM BC3-1995), its table of the

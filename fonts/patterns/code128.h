@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 128 symbol characters in modules: six elements (three bars, three
 // spaces), bar first, 11 modules in all; the stop character (value 106) has
 // seven elements, 13 modules, the last being the termination bar. From ISO/IEC

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 39 symbol characters in modules: nine elements, bar first, narrow = 1
 // and wide = 3 (3 of the 9 elements are wide). '*' is the start/stop character.
 // From ISO/IEC 16388:2007, Table 1 (symbol character encodation).

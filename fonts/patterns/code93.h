@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 93 symbol characters in modules: six elements (three bars, three
 // spaces), bar first, 9 modules in all. The stop pattern carries the one-module
 // termination bar. From ANSI/AIM BC5-1995 (Uniform Symbology Specification

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EAN/UPC symbol characters in modules: four elements, 7 modules. Sets A and B
 // begin with a space (left half), set C with a bar (right half). Set B is set C
 // read backwards. From ISO/IEC 15420:2009, Table 1 (number sets A, B and C).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Interleaved 2 of 5 in modules, narrow = 1 and wide = 3. A digit is five
 // elements with two wide; a pair of digits is one symbol character whose bars
 // are the first digit's elements and whose spaces are the second's. From

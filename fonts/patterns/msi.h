@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MSI Plessey in modules. Each digit is its four-bit binary value, most
 // significant bit first; each bit is one bar and the space after it, 3
 // modules: 1 = wide bar, narrow space ("21"), 0 = narrow bar, wide space ("12").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writes 8-bit grey images as PNG files.
 #pragma once
 

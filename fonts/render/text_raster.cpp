@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "render/text_raster.h"
 
 #include <ft2build.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Draws a font string with FreeType the way a text engine sets one line:
 // byte b is code point U+00b, glyphs are placed at their advances, plus pair
 // kerning where the engine applies it, outlines are unhinted and anti-aliased.

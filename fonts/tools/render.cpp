@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // lintok-fontrender FONT POINTS DPI OUT.png TEXT: draws TEXT (\ddd stands
 // for the byte ddd) in FONT and writes it as a PNG with a white margin.
 #include <cctype>

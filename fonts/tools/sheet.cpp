@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // lintok-fontsheet FONTDIR OUT.png: one PNG with every symbology variant
 // encoded by the libraries and drawn from every family that can draw it on
 // 96 dpi, each under its title: the linear fonts at their design size of 36

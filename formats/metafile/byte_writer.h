@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Little-endian fields appended to a byte string, as the metafile formats
 // store them.
 #pragma once

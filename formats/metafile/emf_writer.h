@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Enhanced Metafile form of a picture: the same calls as records of that
 // format, its frame the picture's suggested size. Texts carry the advance of
 // every character, taken from `metrics`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The font description every font of a metafile copy is made from: the
 // fields of a Windows LOGFONT record, all zero except those named here.
 #pragma once

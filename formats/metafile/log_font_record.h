@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A LOGFONT record as the metafile formats store it: its numbers 16-bit in a
 // Windows Metafile and 32-bit in an Enhanced Metafile, its face as bytes or
 // as UTF-16 characters, zero-filled to the face field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A memory metafile: the drawing calls of a recording, kept in order, from
 // which the Windows Metafile, Enhanced Metafile and SVG forms are written.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A recording played out: every text with the font it is drawn in and the
 // top-left corner of its cell, and the window extent the recording sets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A metafile as the clipboard carries it: the recording with the mapping mode
 // and the suggested size of the picture (the METAFILEPICT record). With the
 // anisotropic mapping mode the extents are in hundredths of a millimetre.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Numbers as SVG text holds them: to three decimals, without trailing zeros.
 // Outlines hold thousands of them, so this stays clear of the C library's
 // formatting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The SVG form of a picture: its logical size as the view box, its suggested
 // size as the width and height. Each text is drawn from its glyph outlines
 // where `metrics` has them, so that the picture needs none of its fonts (and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the metafile forms need to know of the fonts a recording names, in
 // the recording's logical units: where glyphs go and what they look like.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Windows Metafile form of a picture: a placeable header whose bounding
 // box is the picture's logical size and whose units per inch give it its
 // suggested size, the metafile header, then one record per recorded call.

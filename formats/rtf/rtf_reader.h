@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading a Rich Text Format document back into runs of characters with
 // their font family and size, as the barcode box takes a document it is
 // given. Bytes written as \'xx stay those bytes; nothing is translated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Rich Text Format documents of one run of text in one font, as the barcode
 // box offers them to other programs: every byte stays the same character of
 // the font (bytes above 127 written as \'xx, nothing translated), except a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """The encoder libraries through ctypes, and what a cell or a document holds.
 
 A barcode is a string of bytes set in the barcode font of its variant. Inside

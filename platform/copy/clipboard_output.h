@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The output side as the program uses it: the copy canvas, the clipboard
 // writer and reader, the OCR-B test and the printer values behind ClipCopy
 // and the hot key. The main window takes it as its CopyOutput; the key grab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "copy/compact_png.h"
 
 #include <zlib.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PNG files of the copy canvas in the fewest bits that hold the picture: one
 // bit a pixel when it is pure black and white, 8-bit grey when glyph edges
 // are smoothed, 8-bit colour only when it has colour. Rows go through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "copy/fontconfig_ocr_presence.h"
 
 #include <fontconfig/fontconfig.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "copy/qt_clipboard_text.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PicCopy over Qt: the copy canvas, never shown. It keeps what was printed
 // and played on it and draws that into an image when the image is asked
 // for. Barcode strings are laid out glyph by glyph with the font's pair

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "copy/qt_copy_clipboard.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clipboard writer over Qt: each copy format under the names programs on
 // X11 and Wayland look for it, and nothing else.
 //   Font Image: text/rtf, application/rtf, text/richtext.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Waiting between two tries of a clipboard step: the thread sleeps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A zlib stream of rows of equal length, most of which repeat the row above,
 // as the filtered rows of a barcode picture do. A run of a byte is one match
 // one byte back, and a repeated row of 3 to 32768 bytes is copied from the

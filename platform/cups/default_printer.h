@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default printer's resolution and physical page, read from the print
 // server this user prints to.
 #pragma once

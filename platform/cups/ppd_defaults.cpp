@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The PPD side of the printer defaults, for servers that describe a queue only
 // through its PPD file. The PPD calls are marked deprecated in favour of the
 // destination-information calls, which the query tries first.

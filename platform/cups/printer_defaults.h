@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A printer's default resolution and page as the print server and the saved
 // options describe them, and the page in the printer's own dots.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "hotkey/hot_key_event_loop.h"
 
 #include <QSocketNotifier>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Lets a Qt event loop report the hot keys: the grab's presses are handled on
 // the thread that creates the hook, whenever its event loop runs.
 #pragma once

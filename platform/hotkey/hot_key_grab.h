@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Alt-A, Alt-B and Alt-C in whichever program has the keyboard focus: a key
 // grab on the X server's root window, with Caps Lock and Num Lock on or off.
 //

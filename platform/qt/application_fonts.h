@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fonts the program brings along, registered for the program itself so that
 // what it draws never falls back to another family when they are not (yet)
 // installed in the system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The workbench's text is 8-bit: one byte a character. These conversions show
 // such text in Qt widgets one display character per byte, so that caret
 // positions in the widget count bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "qt/fontconfig_families.h"
 
 #include <fontconfig/fontconfig.h>

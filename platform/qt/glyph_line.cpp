@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "qt/glyph_line.h"
 
 #include <QFont>

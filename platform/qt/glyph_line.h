@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One line of 8-bit text laid out glyph by glyph in one font: byte b draws
 // the glyph the font maps to U+00b, with the font's own advances and pair
 // kerning, and no other shaping and no fallback to another font. That is how a barcode font

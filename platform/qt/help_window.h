@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's help: an HTML file with one anchor per topic number
 // (<a name="125">), shown in a help window of the program at a topic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A font that lines of 8-bit text are laid out in: the raw font at its pixel
 // size, its pair kerning, and the design advance of every glyph measured so
 // far. Qt measures a glyph's design advance by loading its outline, every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "qt/menu_key_sender.h"
 
 #include <QMenu>

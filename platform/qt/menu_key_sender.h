@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Keystrokes the program sends to itself, done directly: "%(...)" walks the
 // menu bar by the mnemonics in the parentheses (Alt with F, P, F opens File,
 // then Preferences, then Format), and "{F1}" asks for help on the focused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pair kerning of a TrueType font's 'kern' table. The barcode fonts use
 // it to close the quiet zone that a start or stop glyph carries on the side
 // facing the data, so a font string must be set with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A push button over a QPushButton.
 #pragma once
 

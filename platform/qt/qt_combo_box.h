@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The drop-down list over a QComboBox. The list shows the text the workbench
 // sets, which need not be one of its entries ("N/A", "None Available"), and
 // reports a choice by the user, and a selection made from code, as Click.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A window of the workbench other than the main one, over a QDialog: shown
 // modal, it runs to completion inside ShowModal and returns once hidden.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "qt/qt_label.h"
 
 #include "qt/byte_text.h"

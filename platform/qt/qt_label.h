@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A label over a QLabel: one line of plain text the user reads.
 #pragma once
 

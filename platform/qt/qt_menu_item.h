@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A menu command over a QAction. Its check mark is the workbench's setting:
 // choosing the command does not toggle it, the command's handler does.
 #pragma once

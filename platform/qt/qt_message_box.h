@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The system's message box: a QMessageBox without an owner, modal for the
 // whole program, with an OK button only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The picture box over a QFrame: it keeps the lines printed into it since it
 // was last cleared and paints them, each in the font it was printed in.
 // Positions and sizes are in twips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "qt/qt_read_only_text_box.h"
 
 #include <QTextCursor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A read-only, multi-line text box over a QPlainTextEdit: the text of the
 // message window and of the About windows. Line breaks in the text are
 // carriage return and line feed; the user can select and copy, not edit.

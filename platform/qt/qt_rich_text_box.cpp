@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "qt/qt_rich_text_box.h"
 
 #include <QTextCharFormat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The barcode box over a QTextEdit. It keeps the bytes of the font string,
 // each with its font and size, and the selection; the text edit shows them.
 // Its Rich Text Format documents are written by our own writer and read back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The single-line text box over a QLineEdit. The box edits its bytes with
 // the editing of controls/text_editing.h, so that the workbench's key
 // handlers see a key go down before the character it types, can discard or

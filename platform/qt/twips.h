@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Window geometry is designed in twips (1/1440 inch) and placed in pixels by
 // the screen's logical resolution, so that it scales on high-density screens.
 #pragma once

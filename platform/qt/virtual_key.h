@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a Qt key event means to the workbench's key handlers: the key code
 // of the key that went down, the Shift/Ctrl/Alt state, and the 8-bit
 // character the key types.

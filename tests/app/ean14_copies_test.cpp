@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every copy format of an EAN-14 reads back, decoded as a scanner decodes
 // it, as the same GS1 number as the preview: the preview drawn from the main
 // window, the Font Image's rich text set in its font, the Bit Map, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Another X client holds Alt-A before the workbench starts, as a second copy
 // of it or a desktop shortcut would: the hot key's status panel says so, and
 // a key chosen later is taken once it is free.

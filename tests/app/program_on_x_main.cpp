@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test runner for the whole program in process on an X server of its own:
 // Xvfb on a free display, the xcb platform, the build's fonts.
 #include <gtest/gtest.h>

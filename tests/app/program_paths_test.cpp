@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The program's files found from the folder of its executable, in the
 // layouts it is installed in: a system's (library folder lib/<multiarch>), a
 // prefix of one's own or the build tree (lib).

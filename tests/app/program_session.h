@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The whole program in process, loaded as its start-up loads it from the
 // build tree, and driven through its widgets: the selection dialog answered
 // from the event loop, keys sent to the data box, menu commands triggered.

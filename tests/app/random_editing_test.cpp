@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The whole program off screen, under random keys, clicks, pastes, list
 // choices and symbology changes: the data box, its display and the barcode
 // box must stay consistent, and no message or dialog may hang the program.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """The selection dialog: its choices reach the barcode box, Cancel changes
 nothing, Select empties the data; with no barcode fonts installed it refuses."""
 

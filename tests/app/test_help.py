@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """F1 and the Help commands open the help window at the topic of what has
 the focus."""
 

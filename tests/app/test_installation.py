@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """The start-up check: the help file and each library the program loads,
 in that order; the first one missing ends the program with a message naming
 it and the folder where it was looked for."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """The main window as the program starts, its preferences and status panels."""
 
 import unittest

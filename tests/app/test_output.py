@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """Copies and the hot key of the installed program, read back from the X
 clipboard with xclip as other programs read it: the targets offered, the rich
 text's bytes, the bitmap and the SVG drawn by rsvg-convert decoded by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """The default printer of a print scheduler of the test's own reaches the
 Metafile copy: the fonts are as high as that printer's resolution makes them,
 a new default printer counts from the next copy, and the copy drawn by a word

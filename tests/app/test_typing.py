@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """Typing into the data box, symbology by symbology: what the keys give is
 read back from the clipboard (the font string of the data) and from the
 preview (the barcode a scanner reads)."""

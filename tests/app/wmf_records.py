@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """A small reader of the Windows Metafiles on the clipboard: the records by
 name, and the fonts and texts they hold."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 """The installed lintok on a private X display, driven as a person drives it:
 keys and clicks through xdotool, the preview read back by decoding a
 screenshot with ZXing-cpp, copies read back from the clipboard with xclip.

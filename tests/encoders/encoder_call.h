@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Calls an encoder entry point and returns its result as a std::string,
 // freeing the automation string; shows bytes as escapes when a test fails.
 #pragma once

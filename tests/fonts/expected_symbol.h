@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a font string must draw, worked out from the pattern tables and the
 // byte assignments of each symbology: the widths of its bars and spaces in
 // modules and the quiet zones it must leave on either side.

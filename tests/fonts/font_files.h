@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where the tests find the fonts the build made, and how they draw them.
 #pragma once
 

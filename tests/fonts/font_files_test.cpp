@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The font files themselves: well-formed TrueType (checksums, the tables every
 // engine needs), named as the families are looked up, by FreeType and by
 // fontconfig, and mapping exactly the bytes the encoders emit.

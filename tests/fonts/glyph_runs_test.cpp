@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every glyph of every family draws the modules of its pattern: strings that
 // hold each glyph once, in the order a symbol would place it, drawn at the
 // sizes each family is proved at, measured along one row and compared with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The EAN/UPC font's point size is the symbol's magnification: drawn at 80,
 // 100 and 120 points on a 600 dpi printer, each retail symbol measures what
 // the standard gives at 80 %, 100 % and 120 % of the nominal size (module

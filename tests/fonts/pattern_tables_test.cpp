@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pattern tables against the rules every symbology's character set obeys,
 // so that a mistyped width shows up even for a character no example uses.
 #include <gtest/gtest.h>

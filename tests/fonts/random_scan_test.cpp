@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Random data for every symbology variant, as a user would set it: the
 // library's font string drawn from each family of the symbology at every size
 // it is proved at, by a program that applies pair kerning and by one that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The two outside readers the drawings must satisfy, and our own reading of
 // MSI Plessey (which neither of them reads) from bar and space widths.
 #pragma once

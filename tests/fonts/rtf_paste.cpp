@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Writes the rich text the barcode box offers for a font string: the bytes on
 // standard input (a trailing newline dropped) in FAMILY at POINTS.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reads one row of a drawing as a scanner would see it: where the bars begin
 // and end, to a fraction of a pixel, and their widths in modules.
 #pragma once

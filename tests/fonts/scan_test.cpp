@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every symbology variant, end to end: data -> the library's font string ->
 // drawn from our font in each family of the symbology (the linear ones on a
 // screen, a printer and a label printer, EAN/UPC at 80, 100 and 120 points on

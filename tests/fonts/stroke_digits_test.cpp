@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The human-readable digits: each fills its box and stays inside it, no
 // two digits draw the same shape, and the outline holds exactly the ink of
 // its strokes.

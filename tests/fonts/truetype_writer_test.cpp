@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The TrueType writer on its own: what it writes reads back through FreeType
 // as it was built, and a face that does not fit the format is refused.
 #include <ft2build.h>

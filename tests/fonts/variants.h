@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How the test draws and reads each symbology variant: its font's symbology,
 // the ZXing-cpp format it is read with (none: read from its bar widths, as
 // MSI Plessey), and the ZBar symbologies that read it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # A Font Image paste as a word processor draws it: the rich text of a font
 # string, converted to PDF by a headless word processor with only our built
 # fonts added, rasterised and read back. A typical barcode of each linear

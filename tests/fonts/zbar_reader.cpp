@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ZBar's image scanner in its own file: its C++ headers and ZXing-cpp's
 // declare names that clash.
 #include <zbar.h>

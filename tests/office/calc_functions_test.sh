@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # The spreadsheet functions of lintok.oxt in a headless LibreOffice: the
 # extension is added to a private profile, a spreadsheet made here is
 # recalculated and saved as text (every cell against lintok-encode, byte for

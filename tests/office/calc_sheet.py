@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """The spreadsheet of the Calc functions test, and its checks.
 
   calc_sheet.py make SHEET.fods TYPED.txt   write the spreadsheet and the typed formulas

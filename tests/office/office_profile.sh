@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # shellcheck shell=bash
 # Sourced by the office tests: skips (exit 77) without LibreOffice, its
 # spreadsheet or its Python scripting; otherwise makes $work, a home and a

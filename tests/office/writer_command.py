@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: Apache-2.0
 """Drives Insert > Barcode... in a running headless LibreOffice.
 
   writer_command.py PIPE ENCODE

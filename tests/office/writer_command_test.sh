@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Insert > Barcode... of lintok.oxt in a headless Writer, driven over UNO by
 # writer_command.py with the command's remembered values. Skipped (77) as
 # office_profile.sh says, and without a Python that has LibreOffice's uno.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ClipCopy over a canvas with fixed metrics and a clipboard that logs (and
 // can refuse) each write: what each copy format draws, records and writes.
 #include "output/clip_copy.h"

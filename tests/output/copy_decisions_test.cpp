@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The decisions of a copy, each as a table: the readable line's size and
 // text, the data the encoders get, resolution, font heights, pad, extents.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clipboard, pause, OCR face and printer of a copy, in memory: the
 // clipboard logs (and can refuse) each write, the pause counts its waits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Encoders that answer with what they were given, so that a test sees which
 // data reached which entry point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A copy canvas with fixed metrics, for the copy's decisions: every byte of the
 // text faces (Arial, QXOCR-BD) is 6 pixels wide, of any other face 10; a cell
 // is as high as the font; 15 twips a pixel. It keeps a log of what was done to it.

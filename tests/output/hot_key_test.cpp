@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The hot key: Unicode clipboard text as Windows-1252 bytes, the digit rules
 // of the retail and GS1 symbologies, and the handler's decisions.
 #include "output/hot_key.h"

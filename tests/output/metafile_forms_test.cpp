@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The forms of one recording: the Windows Metafile read back record by
 // record, the Enhanced Metafile's frame of records, the SVG's text.
 #include <gtest/gtest.h>

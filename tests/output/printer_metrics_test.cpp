@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer values: read from the default printer, kept when it fails.
 #include <gtest/gtest.h>
 

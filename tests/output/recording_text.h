@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A recording written out one call a line, for comparing with a table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A default printer that gives whatever the test sets (nothing: no printer).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "wmf_reader.h"
 
 namespace lintok::testing {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A small reader of Windows Metafiles for the tests: the placeable header,
 // the metafile header and each record with its parameter words.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """The Debian package as a user's system gets it, checked without installing
 it: lintian's verdict, the control data and the file list, then the package
 unpacked into a folder of its own (dpkg -x), from where the command-line

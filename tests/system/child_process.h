@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Programs the system tests start: servers that run beside a test, and tools
 // (lpadmin, xdotool) that run to completion.
 #pragma once

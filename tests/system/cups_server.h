@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A print scheduler of the test's own: its configuration, queues and socket
 // live in a temporary folder, and it goes away with the object.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The print client reads the user's and the machine's saved printer options
 // (HOME/.cups/lpoptions, CUPS_SERVERROOT/lpoptions and client.conf) once per
 // thread, at its first call: give it folders of the test's own before that.

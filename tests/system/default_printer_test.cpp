@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default printer's metrics read from a print scheduler of the test's
 // own, with queues made from PPD files as an administrator makes them, and
 // from servers that are missing or misbehave.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A program's window that has the keyboard focus and counts the keys it gets,
 // on an X connection of its own.
 #pragma once

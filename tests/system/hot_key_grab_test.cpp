@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The hot keys on an X server of the test's own: a window of another program
 // has the focus and counts the keys it gets, xdotool types as a person would.
 #include "hotkey/hot_key_grab.h"

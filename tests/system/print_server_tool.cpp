@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A print scheduler of its own for scenarios written in other languages:
 //
 //   lintok-test-print-server NAME=PAGE,RESOLUTION ...

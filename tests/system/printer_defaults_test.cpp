@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading resolutions, page sizes and saved options, and turning them into
 // the printer's dots.
 #include "cups/printer_defaults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PPD files of a PostScript printer with a choice of page sizes and
 // resolutions, as a printer's maker would ship them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An X server of the test's own (Xvfb on a free display number), so that
 // the keys the tests send never reach the desktop the tests run from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The DLLs' results are oleaut32's own strings: a VARIANT that holds one is
 // cleared by the system as VBA clears it, and the count before the bytes is
 // what SysStringByteLen and SysStringLen read.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """The Windows DLLs as a caller sees them, read with objdump -p and -d:
 
 - each exports exactly its three entry points, under their plain names;

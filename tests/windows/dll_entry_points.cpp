@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "dll_entry_points.h"
 
 #include <windows.h>

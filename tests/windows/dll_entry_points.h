@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The test programs take the encoder entry points from the DLLs beside them
 // as a Windows caller does: LoadLibrary, then GetProcAddress by plain name.
 // dll_entry_points.cpp defines TTFBarA, TTFTextA, TTFBarB, TTFTextB and Exist1

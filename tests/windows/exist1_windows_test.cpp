@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Exist1 of both DLLs on Windows paths: '\' and '/', drive letters, a drive
 // that does not exist, letters in either case.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Draws a metafile as a Windows program does, for the tests that read the
 // barcode back: registers the fonts of a folder for this process only, plays
 // a placeable WMF (through SetWinMetaFileBits) or an EMF (PlayEnhMetaFile)

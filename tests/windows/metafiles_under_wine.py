@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: Apache-2.0
 """Metafile copies as Windows draws them: lintok-encode writes a placeable WMF
 and an EMF; the player, under Wine, registers the project's fonts for itself
 and plays each into a bitmap with GDI; ZXing reads the bitmap back here.

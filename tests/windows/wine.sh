@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: Apache-2.0
 # Runs Windows programs under Wine, in one prefix for the whole test run.
 #
 #   wine.sh PREFIX --make-prefix     make a fresh prefix

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The preview and the barcode box: what reaches the encoders, how the title
 // and the bars are printed, and what the barcode box holds.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Editing data that holds code entries: caret moves, deletion, selection and
 // Code 128 typing, each row one scenario from a freshly chosen symbology.
 #include <gtest/gtest.h>

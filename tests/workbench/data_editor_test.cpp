@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Typing into the data box: the key filters of each symbology, the Codabar
 // start and stop rules, UPC-E's number system and the redraw after changes.
 #include <gtest/gtest.h>

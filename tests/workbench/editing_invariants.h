@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What must hold in the data box after every editing event, whatever came
 // before: checked by the random editing test and the data editor's fuzz target
 // (as gtest failures; the fuzz target ends at the first).

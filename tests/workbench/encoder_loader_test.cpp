@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The encoder libraries loaded by name at run time, as the program loads them.
 #include "core/encoder_loader.h"
 

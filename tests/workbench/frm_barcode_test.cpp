@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The selection dialog: rows, options, fonts and sizes it offers, what
 // Select commits and what Cancel restores.
 #include <gtest/gtest.h>

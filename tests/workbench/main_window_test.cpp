@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window: its state after loading, the preference commands, the
 // status-panel shortcut, the symbology command, the message window and the
 // About windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The in-memory barcode box keeps the rich-text box contract.
 #include "core/memory/memory_rich_text_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The in-memory text box keeps the text-box contract.
 #include "core/memory/memory_text_box.h"
 

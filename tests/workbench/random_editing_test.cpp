@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Random event sequences against every symbology: keys with and without
 // Shift and Ctrl, typing, Backspace and Delete, list choices, clicks and
 // drags. After every event the data must still be well formed.

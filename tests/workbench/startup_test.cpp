@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Start-up: files checked in order, the first missing one named in the
 // installation message, then printer metrics, windows, show.
 #include "core/startup.h"

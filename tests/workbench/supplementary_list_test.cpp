@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The supplementary list: its entries per subset, inserting a chosen code,
 // the leading digit of EAN-14 and SSCC, and the subset in force at the caret.
 #include <gtest/gtest.h>

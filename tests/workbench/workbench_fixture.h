@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The workbench headless: every control in memory, the real encoder
 // libraries loaded at run time, modal windows answered at once, and a small
 // script language for the user's actions.

@@ -1,4 +1,5 @@
 Attribute VB_Name = "Lintok"
+' SPDX-License-Identifier: Apache-2.0
 ' LINTOK barcode encoders for Office macros (Excel, Access, Word).
 '
 ' Copy QXBCA_32.dll and QXBCB_32.dll of your Office's width (32-bit or 64-bit

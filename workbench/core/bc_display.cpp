@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // BCDisplay: the title and the barcode of the current data in the preview,
 // and the same font string in the barcode box in the chosen font and size.
 #include "core/catalogue.h"

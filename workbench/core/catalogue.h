@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The 21 symbology variants the workbench offers, one constant row each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Editing data that holds code entries: the caret and the selection step
 // over whole entries, a SHIFT entry and what it shifts move and vanish
 // together, embedded subset commands are protected, and Code 128 typing

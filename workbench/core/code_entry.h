@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code entries in the data box: a code character (a control character 1-31,
 // or 128-135 for NUL and the Code 128 function and subset codes), a readable
 // label, and the marker character. Only the code character reaches an encoder.

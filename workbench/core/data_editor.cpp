@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Typing into the data box: the key filters of every symbology, the key-down
 // rule for data without code entries, and the redraw after each change.
 #include "core/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "core/encoder_loader.h"
 
 #include <dlfcn.h>

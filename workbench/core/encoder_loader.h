@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The encoder libraries as the program uses them: libQXBCA_32.so and
 // libQXBCB_32.so loaded by name at run time, their entry points looked up by
 // name, every result freed with SysFreeString of liblintok_autostring.so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The two About windows: a caption, a bold heading line and a read-only body.
 #pragma once
 

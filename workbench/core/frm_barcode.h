@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // frmBarcode: the modal dialog in which the user picks the symbology, its
 // option, the barcode font and, for EAN/UPC, a size. It writes the settings
 // record while the user chooses, commits on Select and restores on Cancel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window itself: construction, load and unload, the menus, the
 // preference commands with their captions and status texts, the status-panel
 // shortcut and the message window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // frmLintok: the main window of the workbench. Its handlers carry the names
 // of the controls and events they serve; the display, the data editor, the
 // supplementary list and code entries each have their own source file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "core/frm_warning.h"
 
 #include "core/messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // frmWarning: the small modal window through which the workbench reports a
 // refused operation with a numbered message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's menu tree as it is designed: every item's caption and
 // help topic, for the layer that builds the real menus. The captions of the
 // preference items change at run time (frmLintok sets them); these are the

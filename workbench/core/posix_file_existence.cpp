@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "core/posix_file_existence.h"
 
 #include <sys/stat.h>

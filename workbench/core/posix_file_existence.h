@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // File existence on a POSIX system: missing only when the system says so.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Printing one line centred across a width of a picture box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings record: program-wide values that every window of the
 // workbench reads and writes on the one user-interface thread.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The start-up procedure: the code-entry marker, the help file and every
 // component the program loads checked in order (the first missing one ends
 // the program with one message), the printer metrics, then the main window

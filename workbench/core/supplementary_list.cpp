@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The supplementary list beside the data box: its entries for each subset,
 // inserting a chosen code into the data, and the Code 128 subset in force.
 #include <algorithm>

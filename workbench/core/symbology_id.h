@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which variant a (DLLNo, Symbology) pair names: the encoder library and its
 // code, as the settings hold them and the libraries take them.
 #pragma once

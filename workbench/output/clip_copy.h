@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ClipCopy: the barcode of the data on the clipboard in the checked copy
 // format, replacing what the clipboard held. Font Image copies the barcode
 // box's rich text; Bit Map and Metafile encode the data and draw it on the

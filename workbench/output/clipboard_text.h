@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clipboard's plain text, as the hot key reads it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "output/code128_readable_text.h"
 
 namespace lintok {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The copy canvas PicCopy: a hidden picture box that the Bit Map and Metafile
 // copies draw on. It prints in twips like any picture box, keeps what it
 // drew as an image, and as a device measures text in the fonts of a metafile

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clipboard as the copies write it. Every call replaces what the
 // clipboard held and tells whether it took; a call that did not take may be
 // made again.

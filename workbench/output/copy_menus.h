@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's menu items whose check marks are the copy preferences.
 #pragma once
 

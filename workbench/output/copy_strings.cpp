@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "output/copy_strings.h"
 
 #include "core/catalogue.h"

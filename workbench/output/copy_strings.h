@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a Bit Map or Metafile copy draws: the font string of the data, the
 // readable line and its point size, by symbology.
 #pragma once

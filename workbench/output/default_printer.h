@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The system's default printer, as the metrics need it.
 #pragma once
 

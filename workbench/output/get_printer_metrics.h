@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reads the default printer into the printer values; a query that fails
 // leaves them as they were.
 #pragma once

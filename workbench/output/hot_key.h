@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The hot key: Alt-A, Alt-B or Alt-C pressed in any program turns the
 // clipboard's text into the barcode of that text in the current symbology
 // and copy format. The key grab reports all three combinations; the handler

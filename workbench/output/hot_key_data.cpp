@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "output/hot_key_data.h"
 
 #include "core/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data a hot key passes on, from the clipboard's text: the retail and
 // GS1 symbologies take digits only and their data is brought to length.
 #pragma once

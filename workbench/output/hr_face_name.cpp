@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "output/hr_face_name.h"
 
 #include "core/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The face of the readable line of a metafile copy.
 #pragma once
 

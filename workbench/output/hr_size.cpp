@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "output/hr_size.h"
 
 #include "core/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Point size of the readable line of a metafile copy: chosen by the height
 // letter of the barcode font's family name, the letter right after the
 // family's prefix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The arithmetic of a metafile copy. Every rounding goes to the nearest
 // integer, halves to the even one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The resolution metafile font heights are computed for, from the default
 // printer's: printer resolutions of a family map to its base resolution,
 // anything else (0 without a printer) to the screen's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The default printer's values that the metafile copy sizes its fonts and
 // its canvas by; 0 until a printer has been read.
 #pragma once

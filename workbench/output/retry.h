@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A step against something outside the program that may fail for a moment
 // (another program holding the clipboard): tried again a bounded number of
 // times with a pause between, then given up.

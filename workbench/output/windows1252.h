@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Unicode text as Windows-1252 bytes, the 8-bit text the workbench and the
 // encoders work in. Characters that code page cannot hold are left out of the
 // bytes and counted.

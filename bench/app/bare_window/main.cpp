@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A minimal Qt 6 Widgets window: a line edit and a label that shows its text.
 // With LINTOK_TRACE naming a file it writes the same trace as lintok: "key"
 // when a key reaches the line edit, "paint" when the label has repainted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /* Automation strings: length-counted byte strings that cross the encoder
  * libraries' boundary. The 32-bit byte count sits in the 4 bytes just before
  * the returned pointer; the bytes follow, then one zero byte. */

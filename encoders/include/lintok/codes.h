@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /* The symbology codes of the encoder libraries and the bytes of Code 128
  * data that stand for function codes, SHIFT and subset changes. */
 #ifndef LINTOK_CODES_H

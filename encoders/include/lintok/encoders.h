@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /* The encoder libraries' entry points.
  *
  *   libQXBCA_32.so: TTFBarA, TTFTextA, Exist1

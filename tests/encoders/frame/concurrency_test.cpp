@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Bar and text calls from several threads at once give the same results as
 // the same calls made one at a time.
 #include <gtest/gtest.h>

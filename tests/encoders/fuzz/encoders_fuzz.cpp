@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Fuzzes both libraries' entry points with any code and any bytes.
 //
 // Input: byte 0 picks the library and a null-data call; bytes 1-4 are the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Codabar through TTFBarA codes 9 (standard) and 10 (CLSI).
 #include <string>
 #include <vector>

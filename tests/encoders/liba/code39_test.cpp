@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 3 of 9 through TTFBarA codes 1 (standard), 2 (standard with check),
 // 3 (full ASCII) and 4 (full ASCII with check).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 93 through TTFBarA code 8: full ASCII with the check characters C and K.
 #include <string>
 #include <vector>

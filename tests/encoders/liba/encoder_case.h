@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A row of an encoder table: the data and what TTFBarA and TTFTextA return for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What TTFBarA and TTFTextA do before and around the encoders: the length
 // check, unknown codes, and where the data ends.
 #include <cstdint>

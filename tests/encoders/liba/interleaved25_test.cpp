@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Interleaved 2 of 5 through TTFBarA codes 5 (no check digit), 6 (USS) and 7 (OPCC).
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MSI Plessey through TTFBarA code 11: 3 to 15 digits and one check digit.
 #include <string>
 #include <vector>

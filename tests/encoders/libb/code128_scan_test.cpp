@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Every Code 128 symbol reads back as its data: the font string decodes to
 // values, the values have a start, a valid modulo-103 check and the stop, and
 // a reader walking the values (subset changes, SHIFT, pairs in C) gets the

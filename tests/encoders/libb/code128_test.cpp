@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 128 through TTFBarB codes 7 (automatic start), 8, 9 and 10 (start in
 // A, B, C). Rows give the symbol as values: start, data, check, stop.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Code 128 symbols as value lists: the font QX128H36 draws value 0 with byte
 // 174, 1-94 with 33-126, 95-102 with 166-173 and 103-106 with 161-164.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EAN-13, EAN-8, UPC-A and UPC-E through TTFBarB codes 1 to 4.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A row of an encoder table: the data and what TTFBarB and TTFTextB return for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Library B's entry points: the data length it accepts, unknown codes, and
 // text calls that leave bar calls as they were.
 #include <string>

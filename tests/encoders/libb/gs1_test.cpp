@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // EAN-14 (code 5) and SSCC (code 6) in Code 128: FNC1, the application
 // identifier and the number with its check digit, all in subset C.
 #include <string>

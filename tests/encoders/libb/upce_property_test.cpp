@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // UPC-E over many numbers: whenever a UPC-A number has a UPC-E form the
 // encoder finds one that expands to exactly that number, and otherwise it
 // returns the data.

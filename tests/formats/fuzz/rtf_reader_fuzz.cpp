@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The rich text reader with any bytes.
 // Holds for every input:
 //   - no crash, no leak, no undefined behaviour (the sanitizers watch);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The hot key's whole path with clipboard text of any bytes: the text as
 // UTF-16 (unpaired surrogates and all), its Windows-1252 bytes, the digit
 // rules of the symbology, the built encoder libraries, and the copy in each

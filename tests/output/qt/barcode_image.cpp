@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #define ZX_USE_UTF8
 #include "barcode_image.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading a barcode from an image with ZXing, and the programs outside the
 // project that draw the metafile forms.
 #pragma once

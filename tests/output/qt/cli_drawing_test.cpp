@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // lintok-encode drawing files: the same copies, read back as barcodes, the
 // PNG form against the canvas's own image, --verify, and its refusals.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The PNG writer of the copies: each kind of picture in its fewest bits,
 // decoded by Qt's own PNG reader to the same pixels and resolution, and one
 // writer used for picture after picture.

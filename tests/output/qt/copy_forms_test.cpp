@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Copies made by the real canvas and clipboard writer, with the real
 // encoders and the build's fonts, read back as barcodes: the bitmap
 // directly, the metafile forms as programs outside the project draw them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test runner for the copies over Qt: one application, off screen unless
 // the environment chooses a platform and there is a display, with the build's barcode fonts
 // registered for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The deflater of picture rows: whatever the rows hold, zlib inflates its
 // stream back to them, checksum and all.
 #include "copy/row_deflate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The clipboard as other X clients see it: the targets each copy format
 // offers, read with xclip, and the bytes behind them. Runs where the
 // program draws on an X server (QT_QPA_PLATFORM=xcb).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The lists, the barcode box, the menu items and the help window's topics:
 // what the workbench's handlers rely on of each.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Drawing font strings: the preview's picture box, pair kerning, and the
 // installed families as fontconfig lists them.
 #include <gtest/gtest.h>

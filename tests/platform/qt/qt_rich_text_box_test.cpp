@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The barcode box over Qt keeps the rich-text box contract, hidden as the
 // program keeps it and shown, where the text edit shows its bytes and its
 // selection.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Test runner for the Qt adapters: one QApplication, drawn off screen unless
 // the environment chooses a platform.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data box over a QLineEdit: the text-box contract, and what only a real
 // keyboard and mouse can get wrong.
 #include "qt/qt_text_box.h"

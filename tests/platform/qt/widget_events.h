@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Input events delivered straight to a widget, as the window system would
 // deliver a user's keystrokes and mouse presses.
 #pragma once

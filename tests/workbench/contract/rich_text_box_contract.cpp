@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "rich_text_box_contract.h"
 
 #include <ostream>

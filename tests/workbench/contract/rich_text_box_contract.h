@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The barcode-box behaviour the display, the copy and the hot key rely on, as
 // one test suite that every implementation of RichTextBox runs. An
 // implementation provides a driver that makes a box and reads back what the

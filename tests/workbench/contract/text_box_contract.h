@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The text-box behaviour the workbench's handlers rely on, as one test suite
 // that every implementation of TextBox runs. An implementation provides a
 // driver that makes the user's keystrokes and clicks reach its box, and

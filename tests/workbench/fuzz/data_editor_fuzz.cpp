@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The data editor of every row that takes code entries, with any bytes
 // pasted into its data box between the events of the random editing test:
 // typing, Backspace, the arrow and editing keys with Shift, Ctrl and Alt,

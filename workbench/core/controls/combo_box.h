@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A drop-down list with an editable text line.
 //
 // Selecting an entry from code (SetListIndex) raises Click, as a choice by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the barcode box holds, as a value: its bytes, each with the font it is
 // drawn in, the font that text set next takes, and the selection. The rich
 // text box implementations hold one; each writes and reads its documents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Key codes and modifier bits as the key-down handlers receive them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A line of text the user reads but does not edit (labels, status panels,
 // the dialog's point-size box).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A drawing surface that prints lines of text at a current position, in
 // twips. Text is 8-bit: each byte is one glyph of the current font.
 #pragma once

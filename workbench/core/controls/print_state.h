@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What a picture box prints with next, as a value: the font and the current
 // position, in twips. Clearing the drawing puts the position back at the top
 // left; each printed line moves it to the start of the next line.

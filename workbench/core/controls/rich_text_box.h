@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The barcode box: a rich text box that holds the font string in the chosen
 // barcode font. Every byte stays the same character of the font; nothing is
 // translated through a code page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A single-line text box whose text is 8-bit: one byte a character, so that
 // caret positions count bytes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The editing of a single-line text box of 8-bit text, as a value: the text,
 // the selection from its anchor to the caret, the maximum length, and what a
 // keystroke or a paste does to them, with the events the box reports on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A top-level window. A modal window runs to completion inside ShowModal:
 // the handler that opened it goes on once it is hidden.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A label held in memory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "core/memory/memory_picture_box.h"
 
 namespace lintok {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A picture box held in memory: it keeps what was printed since it was last
 // cleared, and measures text with a rule that can be chosen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A rich text box held in memory: characters with their font, a selection,
 // and Rich Text Format documents of its contents that it also reads back.
 #pragma once

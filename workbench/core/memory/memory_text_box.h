@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A text box held in memory: the editing of controls/text_editing.h, with the
 // user's actions as its public methods.
 #pragma once

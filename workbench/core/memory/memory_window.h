@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A window held in memory. A modal showing runs the action given for it (a
 // test answers the window there) and ends when the window is hidden or the
 // action returns.

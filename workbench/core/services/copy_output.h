@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the main window asks of the output side: copying the barcode to the
 // clipboard, and releasing what the copies keep when the window unloads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The entry points of the two encoder libraries. Each call encodes `data` (up
 // to its first zero byte) and returns the library's string: the font string
 // (Bar) or the human-readable text (Text); empty for data the library refuses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Existence test of a file.
 #pragma once
 

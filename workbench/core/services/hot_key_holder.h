@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The system-wide hot keys as the desktop lets the program hold them: another
 // program may hold a combination first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Keystrokes sent to the program's own window, written as "%(FPF)" (Alt with
 // F, P, F: File, Preferences, Format), "%(FPK)" (... Hot Key) or "{F1}"
 // (help for the focused control).

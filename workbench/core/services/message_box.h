@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The system's own message box, shown without an owner before any window exists.
 #pragma once
 

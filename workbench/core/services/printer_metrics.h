@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading the default printer's resolution and page size, done at start-up.
 #pragma once
 
