@@ -5,6 +5,8 @@
   calc_sheet.py make SHEET.fods TYPED.txt   write the spreadsheet and the typed formulas
   calc_sheet.py values ENCODE CSV TYPED.csv their values against lintok-encode, byte for byte
   calc_sheet.py scan PGM                    the sheet's printed barcodes, read back
+  calc_sheet.py missing SHEET.fods          a sheet for an office without the libraries
+  calc_sheet.py missing-values CSV          its values: the errors that say so
 
 The sheet holds one row per variant (symbology, data, LINTOKBAR in the
 variant's font, LINTOKTEXT, LINTOKFONT), then rows of refusals; its formulas
@@ -165,6 +167,40 @@ def make(path):
 """)
 
 
+# Without the encoder libraries: formula, and what Calc shows.
+WITHOUT_LIBRARIES = [
+    (f'{BAR}("code128";"A")', "Err:523"),
+    (f'{TEXT}("ean13";"400638133393")', "Err:523"),
+    (f'{BAR}("code49";"A")', "#VALUE!"),
+    (f'{FONT}("code128")', "QX128H36"),
+]
+
+
+def make_missing(path):
+    cells = "".join(cell(formula=formula) for formula, _ in WITHOUT_LIBRARIES)
+    with open(path, "w", encoding="utf-8") as sheet:
+        sheet.write(f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:body><office:spreadsheet><table:table table:name="Missing">
+<table:table-row>{cells}</table:table-row>
+</table:table></office:spreadsheet></office:body></office:document>
+""")
+
+
+def missing_values(path):
+    got = read_csv(path)[0]
+    expected = [shown for _, shown in WITHOUT_LIBRARIES]
+    if got[:len(expected)] != expected:
+        print("FAILED: without the libraries %r, expected %r" % (got, expected))
+        return 1
+    print("ok: without the libraries the cells show %s" % ", ".join(expected))
+    return 0
+
+
 def cell_bytes(text):
     """The bytes a cell's font string stands for (U+F000 + b is byte b)."""
     return bytes(c - 0xF000 if c >= 0xF000 else c for c in map(ord, text))
@@ -295,3 +331,7 @@ if __name__ == "__main__":
         sys.exit(values(sys.argv[2], sys.argv[3], sys.argv[4]))
     elif command == "scan":
         sys.exit(scan(sys.argv[2]))
+    elif command == "missing":
+        make_missing(sys.argv[2])
+    elif command == "missing-values":
+        sys.exit(missing_values(sys.argv[2]))
