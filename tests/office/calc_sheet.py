@@ -99,6 +99,18 @@ SPELLINGS = [
 ]
 
 
+DOCUMENT_START = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+"""
+
+
 def cell(text=None, formula=None, style=None):
     attributes = ""
     if style:
@@ -140,16 +152,7 @@ def make(path):
         rows.append("<table:table-row>%s%s%s</table:table-row>" % (
             cell(""), cell(""), cell(formula=formula)))
     with open(path, "w", encoding="utf-8") as sheet:
-        sheet.write(f"""<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
- xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:font-face-decls>{fonts}</office:font-face-decls>
+        sheet.write(DOCUMENT_START + f"""<office:font-face-decls>{fonts}</office:font-face-decls>
 <office:styles>{styles}</office:styles>
 <office:automatic-styles>
  <style:style style:name="col-bar" style:family="table-column"><style:table-column-properties style:column-width="30cm"/></style:style>
@@ -179,13 +182,7 @@ WITHOUT_LIBRARIES = [
 def make_missing(path):
     cells = "".join(cell(formula=formula) for formula, _ in WITHOUT_LIBRARIES)
     with open(path, "w", encoding="utf-8") as sheet:
-        sheet.write(f"""<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:body><office:spreadsheet><table:table table:name="Missing">
+        sheet.write(DOCUMENT_START + f"""<office:body><office:spreadsheet><table:table table:name="Missing">
 <table:table-row>{cells}</table:table-row>
 </table:table></office:spreadsheet></office:body></office:document>
 """)
