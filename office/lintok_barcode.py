@@ -4,7 +4,9 @@
 LINTOKBAR(symbology; data), LINTOKTEXT(symbology; data) and
 LINTOKFONT(symbology) call the installed encoder libraries; the names, the
 category and the argument descriptions the Function Wizard shows are in
-CalcAddIns.xcu.
+CalcAddIns.xcu. A cell tells the three failures apart: a symbology name that
+does not exist gives #VALUE!, data the symbology cannot take as it is Err:502
+(invalid argument), encoder libraries that are not found Err:523.
 """
 
 import sys
@@ -12,6 +14,8 @@ import threading
 
 import uno
 import unohelper
+from com.sun.star.lang import IllegalArgumentException
+from com.sun.star.sheet import NoConvergenceException
 from com.sun.star.uno import RuntimeException
 from org.lintok.office import XBarcodeFunctions
 
@@ -72,15 +76,19 @@ class BarcodeFunctions(unohelper.Base, XBarcodeFunctions):
 
     def _encode(self, symbology, data, text):
         variant = self._variant(symbology)
+        if data == "":  # an empty data cell: an empty cell, as in a column not yet filled
+            return b""
         try:
             encoders = shared_encoders(self.ctx)
         except lintok_encoders.LibrariesMissing as missing:
             _report_once(str(missing))
-            raise RuntimeException(str(missing), self)
-        data_bytes = lintok_encoders.data_bytes(data)
-        if data_bytes is None:  # no bytes for it: no barcode, as for data the encoders refuse
-            return ""
-        return encoders.call(variant, data_bytes, text)
+            raise NoConvergenceException(str(missing), self)  # Err:523
+        try:
+            return encoders.encode(variant, data, text)
+        except lintok_encoders.Refused as refused:  # Err:502, the data argument
+            reason = "%s cannot take the data %r as it is: %s" % (variant.title, data, refused)
+            _report_once(reason)
+            raise IllegalArgumentException(reason, self, 2)
 
     def barcode(self, symbology, data):
         return lintok_encoders.font_characters(self._encode(symbology, data, False))

@@ -31,6 +31,24 @@ def _settings(ctx, path, update=False):
     return provider.createInstanceWithArguments("com.sun.star.configuration." + kind, (node,))
 
 
+DEFAULTS = ("code128", "", 0, True)
+MAX_SIZE = 400  # points, as the dialog offers
+MAX_DATA = 96
+
+
+def checked_values(values):
+    """`values` with each one the dialog could not have given replaced by its default."""
+    symbology, data, size, readable = values
+    return (
+        symbology if isinstance(symbology, str) and lintok_encoders.find_variant(symbology)
+        else DEFAULTS[0],
+        data if isinstance(data, str) and len(data) <= MAX_DATA else DEFAULTS[1],
+        size if isinstance(size, int) and not isinstance(size, bool) and 0 <= size <= MAX_SIZE
+        else DEFAULTS[2],
+        readable if isinstance(readable, bool) else DEFAULTS[3],
+    )
+
+
 def default_size(variant):
     """The family's own size: the number its name ends in, 100 (%) for EAN/UPC."""
     digits = variant.font[-2:]
@@ -55,13 +73,16 @@ class InsertBarcode(unohelper.Base, XJobExecutor):
             self._remember(values)
         self._insert(document, *values)
 
-    # The remembered values: symbology name, data, size, readable line.
+    # The remembered values: symbology name, data, size, readable line; each
+    # one that is not a value the dialog can give (they can be edited in the
+    # Expert Configuration) is its default.
     def _remembered(self):
         try:
             access = _settings(self.ctx, DIALOG_SETTINGS)
-            return (access.Symbology, access.Data, access.Size, access.ReadableLine)
+            values = (access.Symbology, access.Data, access.Size, access.ReadableLine)
         except Exception:
-            return ("code128", "", 0, True)
+            values = DEFAULTS
+        return checked_values(values)
 
     def _remember(self, values):
         access = _settings(self.ctx, DIALOG_SETTINGS, update=True)
@@ -98,10 +119,10 @@ class InsertBarcode(unohelper.Base, XJobExecutor):
         add("ListBox", "symbology", 60, 6, 154, 12, Dropdown=True, StringItemList=titles,
             SelectedItems=(chosen,))
         add("FixedText", "dataLabel", 6, 26, 50, 10, Label="~Data")
-        add("Edit", "data", 60, 24, 154, 12, Text=data, MaxTextLen=96)
+        add("Edit", "data", 60, 24, 154, 12, Text=data, MaxTextLen=MAX_DATA)
         add("FixedText", "sizeLabel", 6, 44, 50, 10, Label="Font si~ze (pt)")
         add("NumericField", "size", 60, 42, 40, 12, Value=float(size), ValueMin=0.0,
-            ValueMax=400.0, DecimalAccuracy=0, Spin=True)
+            ValueMax=float(MAX_SIZE), DecimalAccuracy=0, Spin=True)
         add("FixedText", "sizeHint", 104, 44, 110, 10, Label="0: the font's own size")
         add("CheckBox", "readable", 60, 60, 154, 10, Label="~Readable line below",
             State=1 if readable else 0)
@@ -141,22 +162,26 @@ class InsertBarcode(unohelper.Base, XJobExecutor):
                           "package's fonts, or the fonts of the build (scripts/install-fonts.sh)."
                           % variant.font)
             return
-        data_bytes = lintok_encoders.data_bytes(data)
-        bars = encoders.call(variant, data_bytes) if data_bytes else b""
-        if not bars:
-            self._message(document, "%s cannot take the data %r." % (variant.title, data))
+        # Everything is worked out before the document changes, so that it
+        # gets the whole barcode or nothing.
+        try:
+            bars = encoders.encode(variant, data)
+            line = lintok_encoders.readable_characters(encoders.encode(variant, data, True))
+        except lintok_encoders.Refused as refused:
+            self._message(document, "No barcode: %s cannot take the data \"%s\" as it is: %s."
+                          % (variant.title, data, refused))
             return
+        characters = lintok_encoders.font_characters(bars)
+        height = float(size or default_size(variant))
         text = document.getText()
         view = document.getCurrentController().getViewCursor()
         cursor = text.createTextCursorByRange(view.getStart())
-        characters = lintok_encoders.font_characters(bars)
         text.insertString(cursor, characters, False)
         cursor.goLeft(len(characters), True)
         cursor.CharFontName = variant.font
-        cursor.CharHeight = float(size or default_size(variant))
+        cursor.CharHeight = height
         cursor.collapseToEnd()
         if readable:
-            line = lintok_encoders.readable_characters(encoders.call(variant, data_bytes, True))
             text.insertControlCharacter(cursor, PARAGRAPH_BREAK, False)
             text.insertString(cursor, line, False)
             cursor.goLeft(len(line), True)

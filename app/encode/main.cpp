@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "checked_data.h"
 #include "core/catalogue.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
@@ -49,7 +50,11 @@ void Usage(std::FILE* to) {
       "  --verify      read every drawn barcode back and compare it with the data;\n"
       "                a line that reads otherwise is reported and the exit status\n"
       "                is 1 (without a file, the Bit Map copy is drawn in memory)\n"
-      "  --quiet       no progress line for long batches on a terminal\n",
+      "  --quiet       no progress line for long batches on a terminal\n"
+      "Data whose barcode would not hold exactly that data is refused with the\n"
+      "reason (exit status 1; the other lines are still encoded):\n"
+      "  --leading-digit D  put D in front of every line: the packaging indicator\n"
+      "                of ean14 (0 to 8), the extension digit of sscc (3)\n",
       to);
 }
 
@@ -82,7 +87,7 @@ void List() {
   }
 }
 
-// Encodes one line of data; false when the libraries refused it (empty or too long).
+// Encodes one line of data, checked (lintok::CheckData); false when the libraries gave nothing.
 bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::string& data) {
   auto entry = row.DLLNo == 0 ? (text ? TTFTextA : TTFBarA) : (text ? TTFTextB : TTFBarB);
   char* result = entry(row.Symbology, data.c_str());
@@ -107,6 +112,7 @@ struct Drawing {
   bool verify = false;
   bool quiet = false;
   bool text = false, hex = false;  // the font string is written (no file)
+  char leading_digit = 0;          // put in front of EAN-14 and SSCC lines
   bool Any() const { return !png.empty() || !svg.empty() || !wmf.empty() || !emf.empty(); }
 };
 
@@ -137,6 +143,7 @@ bool Value(int argc, char** argv, int& i, std::string& value) {
 int main(int argc, char** argv) {
   bool text = false, hex = false, list = false;
   Drawing drawing;
+  std::string leading_digit;
   std::optional<std::string_view> symbology, data;
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
@@ -163,6 +170,8 @@ int main(int argc, char** argv) {
       drawing.hrc = argv[++i];
       if (drawing.hrc != "below" && drawing.hrc != "above" && drawing.hrc != "none")
         return Fail("--hrc takes below, above or none");
+    } else if (!options_done && arg == "--leading-digit") {
+      if (!Value(argc, argv, i, leading_digit)) return Fail("--leading-digit needs a digit");
     } else if (!options_done && arg == "--check") {
       drawing.check = true;
     } else if (!options_done && arg == "--verify") {
@@ -198,6 +207,10 @@ int main(int argc, char** argv) {
   if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
   if (row == nullptr) return Fail("unknown symbology " + std::string(*symbology) + " (see --list)");
+  if (!leading_digit.empty()) {
+    if (auto error = lintok::LeadingDigitError(*row, leading_digit)) return Fail(*error);
+    drawing.leading_digit = leading_digit[0];
+  }
   if (drawing.Any() && (text || hex)) return Fail("--text and --hex do not go with drawing");
   if (drawing.Any() || drawing.verify) {
     drawing.text = text;
@@ -208,15 +221,22 @@ int main(int argc, char** argv) {
     return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf, --emf or --verify");
 
   bool all_encoded = true;
+  auto one = [&](const std::string& line, long number, lintok::ProgressLine& progress) {
+    const lintok::CheckedData checked = lintok::CheckData(*row, line, drawing.leading_digit);
+    if (!checked.accepted) {
+      progress.Wipe();
+      lintok::ReportRefused(number, checked.reason);
+      std::fputc('\n', stdout);  // an empty line keeps the lines in step with the input
+    }
+    all_encoded &= checked.accepted && EncodeOne(*row, text, hex, checked.data);
+    return true;
+  };
   if (*data == "-") {
-    ForEachLine(drawing, [&](const std::string& line, long, lintok::ProgressLine&) {
-      all_encoded &= EncodeOne(*row, text, hex, line);
-      return true;
-    });
+    ForEachLine(drawing, one);
   } else {
-    all_encoded = EncodeOne(*row, text, hex, std::string(*data));
+    lintok::ProgressLine no_progress(false);
+    one(std::string(*data), 0, no_progress);
   }
-  if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
   return std::fflush(stdout) == 0 && all_encoded ? 0 : 1;
 }
 
@@ -274,15 +294,22 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
     auto name = [&](const std::string& pattern) {
       return pattern.empty() ? pattern : *lintok::NumberedPath(pattern, number);
     };
-    const bool encodes = drawing.Any() ? Encodes(row, line_data)
-                                       : EncodeOne(row, drawing.text, drawing.hex, line_data);
+    const lintok::CheckedData checked = lintok::CheckData(row, line_data, drawing.leading_digit);
+    if (!checked.accepted) {
+      progress.Wipe();
+      lintok::ReportRefused(lines ? number : 0, checked.reason);
+      if (!drawing.Any()) std::fputc('\n', stdout);
+    }
+    const bool encodes = checked.accepted &&
+                         (drawing.Any() ? Encodes(row, checked.data)
+                                        : EncodeOne(row, drawing.text, drawing.hex, checked.data));
     if (!encodes) {
       all_encoded = false;
       return true;
     }
     drawn.clear();
     const std::string failed = drawer.Draw(
-        line_data, {name(drawing.png), name(drawing.svg), name(drawing.wmf), name(drawing.emf)},
+        checked.data, {name(drawing.png), name(drawing.svg), name(drawing.wmf), name(drawing.emf)},
         drawing.verify ? &drawn : nullptr);
     if (!failed.empty()) {
       progress.Wipe();
@@ -290,7 +317,7 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
       return false;
     }
     for (const lintok::GreyPicture& picture : drawn) {
-      const lintok::ReadBack back = lintok::ReadAndCompare(row, line_data, picture);
+      const lintok::ReadBack back = lintok::ReadAndCompare(row, checked.data, picture);
       if (back.matches) continue;
       all_read = false;
       progress.Wipe();
@@ -312,7 +339,6 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
     lintok::ProgressLine no_progress(false);
     if (!one(std::string(data), 1, no_progress)) return 1;
   }
-  if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
   return std::fflush(stdout) == 0 && all_encoded && all_read ? 0 : 1;
 #else
   (void)argc;

@@ -6,7 +6,8 @@ LibreOffice a string is Unicode, so the bytes cross over as characters:
 
 * data: each character is its Windows-1252 byte (the 8-bit text the encoders
   take), or byte b when it is U+F000 + b; a character with no byte gives no
-  barcode (it would be the barcode of other data);
+  barcode (it would be the barcode of other data), and neither does data that
+  the symbology cannot take as it is (liblintok_check says why: Refused);
 * font strings: byte b is U+00b, the code point the barcode fonts draw it at,
   except where text engines leave that code point undrawn (controls, U+00AD
   the soft hyphen): there it is the fonts' second mapping, U+F000 + b.
@@ -18,14 +19,21 @@ import re
 import sysconfig
 
 # The libraries by their run-time names, the autostring library first: the
-# encoder libraries need it.
-LIBRARY_FILES = ("liblintok_autostring.so.1", "libQXBCA_32.so.1", "libQXBCB_32.so.1")
+# encoder libraries need it; then the rule every barcode is checked with.
+LIBRARY_FILES = ("liblintok_autostring.so.1", "libQXBCA_32.so.1", "libQXBCB_32.so.1",
+                 "liblintok_check.so.1")
+CHECK_DATA_SIZE = 100  # lintok/check.h
+CHECK_REASON_SIZE = 256
 FOLDER_VARIABLE = "LINTOK_LIBRARY_DIR"
 PRIVATE_USE_MIRROR = 0xF000
 
 
 class LibrariesMissing(Exception):
     """The encoder libraries are in none of the folders looked in."""
+
+
+class Refused(Exception):
+    """Data whose barcode would not hold exactly that data; the text says why."""
 
 
 class Variant:
@@ -85,9 +93,9 @@ def _windows1252_byte(character):
 
 
 def data_bytes(text):
-    """The bytes the encoders take for `text`, or None when a character has none."""
+    """The bytes the encoders take for `text`; Refused when a character has none."""
     out = bytearray()
-    for character in text:
+    for position, character in enumerate(text, 1):
         c = ord(character)
         if c < 0x80 or 0xA0 <= c <= 0xFF:
             out.append(c)
@@ -96,10 +104,9 @@ def data_bytes(text):
         else:
             byte = _windows1252_byte(character)
             if byte is None:
-                return None
+                raise Refused("character U+%04X at position %d has no byte in Windows-1252, "
+                              "the text the encoders take" % (c, position))
             out.append(byte)
-    if 0 in out:  # the encoders stop at a zero byte
-        return None
     return bytes(out)
 
 
@@ -158,7 +165,11 @@ class Encoders:
             "setting or in %s." % (", ".join(LIBRARY_FILES), "; ".join(looked), FOLDER_VARIABLE)
         )
 
-    def _bind(self, autostring, liba, libb):
+    def _bind(self, autostring, liba, libb, check):
+        self._check = check.LintokCheckData
+        self._check.restype = ctypes.c_int32
+        self._check.argtypes = (ctypes.c_int32, ctypes.c_int32, ctypes.c_char_p, ctypes.c_uint32,
+                                ctypes.c_char_p, ctypes.c_char_p)
         self._length = autostring.SysStringByteLen
         self._length.restype = ctypes.c_uint32
         self._length.argtypes = (ctypes.c_void_p,)
@@ -172,6 +183,20 @@ class Encoders:
                 entry.restype = ctypes.c_void_p  # kept as a pointer: it must be freed
                 entry.argtypes = (ctypes.c_int32, ctypes.c_char_p)
                 self._entries[(letter, kind)] = entry
+
+    def checked(self, variant, text):
+        """The bytes to encode so that the barcode holds exactly `text`; Refused says why not."""
+        data = data_bytes(text)
+        encoder_data = ctypes.create_string_buffer(CHECK_DATA_SIZE)
+        reason = ctypes.create_string_buffer(CHECK_REASON_SIZE)
+        library = 0 if variant.library == "A" else 1
+        if not self._check(library, variant.code, data, len(data), encoder_data, reason):
+            raise Refused(reason.value.decode("ascii", "replace"))
+        return encoder_data.value
+
+    def encode(self, variant, text, readable=False):
+        """The font string (or readable text) of exactly `text`; Refused says why not."""
+        return self.call(variant, self.checked(variant, text), readable)
 
     def call(self, variant, data, text=False):
         """The bytes the library returns for `data` (font string, or readable text)."""

@@ -8,6 +8,8 @@ installation only (a private fontconfig file and an empty home folder), so the
 tests see what a fresh machine sees after installing.
 """
 
+import ctypes
+import glob
 import os
 import random
 import re
@@ -425,10 +427,28 @@ class Workbench:
         return self.x("xclip", "-selection", "primary", "-o", check=False)
 
     def encode(self, symbology, data):
-        """The font string the installed encoder gives for `data`."""
-        out = subprocess.run([os.path.join(self.prefix, "bin", "lintok-encode"), symbology,
-                              data], capture_output=True, env=self.env)
-        return out.stdout[:-1] if out.stdout.endswith(b"\n") else out.stdout
+        """The font string the installed encoder library gives for `data`, as the
+        workbench calls it (lintok-encode would refuse data it changes)."""
+        listing = subprocess.run([os.path.join(self.prefix, "bin", "lintok-encode"), "--list"],
+                                 capture_output=True, text=True, env=self.env).stdout
+        code = next(line.split()[1] for line in listing.splitlines()[1:]
+                    if line.split()[0] == symbology)
+        library, number = code.split(":")
+        folder = next(os.path.dirname(path) for path in glob.glob(
+            os.path.join(self.prefix, "lib*", "**", "libQXBCA_32.so.1"), recursive=True))
+        # Loaded first and globally: the encoder libraries need it.
+        auto = ctypes.CDLL(os.path.join(folder, "liblintok_autostring.so.1"), mode=ctypes.RTLD_GLOBAL)
+        entry = getattr(ctypes.CDLL(os.path.join(folder, "libQXBC%s_32.so.1" % library)),
+                        "TTFBar" + library)
+        entry.restype, entry.argtypes = ctypes.c_void_p, (ctypes.c_int32, ctypes.c_char_p)
+        auto.SysStringByteLen.restype = ctypes.c_uint32
+        auto.SysStringByteLen.argtypes = auto.SysFreeString.argtypes = (ctypes.c_void_p,)
+        raw = data if isinstance(data, bytes) else data.encode("cp1252")
+        result = entry(int(number), raw)
+        try:
+            return ctypes.string_at(result, auto.SysStringByteLen(result))
+        finally:
+            auto.SysFreeString(result)
 
     def warning_text(self):
         """The text of the open message window, selected with the mouse."""

@@ -35,4 +35,18 @@ status=0
 python3 "$here/calc_sheet.py" values "$encode" "$work/barcodes.csv" "$work/typed.csv" || status=1
 pdftoppm -r 200 -gray -singlefile "$work/barcodes.pdf" "$work/barcodes"
 python3 "$here/calc_sheet.py" scan "$work/barcodes.pgm" || status=1
+# An office that finds no encoder libraries (unless this machine has them
+# installed where the extension always looks).
+installed=$({ /sbin/ldconfig -p 2>/dev/null || true; } | grep -c libQXBCA_32 || true)
+for file in /usr/local/lib/libQXBCA_32.so.1 /usr/local/lib/*/libQXBCA_32.so.1 \
+  "$HOME/.local/lib/libQXBCA_32.so.1" "$HOME"/.local/lib/*/libQXBCA_32.so.1; do
+  [ ! -e "$file" ] || installed=1
+done
+if [ "$installed" != 0 ]; then
+  echo "skipped: the encoder libraries are installed, so they are never missing"
+else
+  python3 "$here/calc_sheet.py" missing "$work/missing.fods"
+  LINTOK_LIBRARY_DIR=$work/no-libraries in_office "csv:$tab_text" "$work/missing.fods"
+  python3 "$here/calc_sheet.py" missing-values "$work/missing.csv" || status=1
+fi
 exit $status

@@ -5,6 +5,8 @@
   calc_sheet.py make SHEET.fods TYPED.txt   write the spreadsheet and the typed formulas
   calc_sheet.py values ENCODE CSV TYPED.csv their values against lintok-encode, byte for byte
   calc_sheet.py scan PGM                    the sheet's printed barcodes, read back
+  calc_sheet.py missing SHEET.fods          a sheet for an office without the libraries
+  calc_sheet.py missing-values CSV          its values: the errors that say so
 
 The sheet holds one row per variant (symbology, data, LINTOKBAR in the
 variant's font, LINTOKTEXT, LINTOKFONT), then rows of refusals; its formulas
@@ -31,7 +33,7 @@ VARIANTS = [
     ("code39-mod43", "CODE 39", "QX39LD36", "]A0", "CODE 39R"),
     ("code39-ascii", "Code-39", "QX39LD36", "]A0", "C+O+D+E-39"),
     ("code39-ascii-mod43", "Code-39", "QX39LD36", "]A0", "C+O+D+E-39J"),
-    ("itf", "1234567", "QX25LD36", "]I0", "01234567"),
+    ("itf", "01234567", "QX25LD36", "]I0", "01234567"),
     ("itf-uss", "1234567", "QX25LD36", "]I0", "12345670"),
     ("itf-opcc", "1234567", "QX25LD36", "]I0", "12345674"),
     ("code93", "Code 93!", "QX93MD36", "]G0", "Code 93!"),
@@ -43,29 +45,44 @@ VARIANTS = [
     ("upca", "12345678901", "EANUPCMB", "]E0", "123456789012"),
     ("upce", "0123456", "EANUPCMB", "]E0", "01234565"),
     ("ean14", "1234567890123", "QX128H36", "]C1", "0112345678901231"),
-    ("sscc", "12345678901234567", "QX128H36", "]C1", "00312345678901234561"),
+    ("sscc", "0123456789012345", "QX128H36", "]C1", "00301234567890123453"),
     ("code128", "ab12345cd", "QX128H36", "]C0", "ab12345cd"),
     ("code128a", "ABC123", "QX128H36", "]C0", "ABC123"),
     ("code128b", "Lintok 128", "QX128H36", "]C0", "Lintok 128"),
     ("code128c", "1234567890", "QX128H36", "]C0", "1234567890"),
+    # GS1-128, as the README enters it: FNC1 (byte 135) as the character U+2021
+    ("code128", "\u202101095011015300031714070410AB-123", "QX128H36", "]C1",
+     "01095011015300031714070410AB-123"),
 ]
 
-# Cells that must refuse: formula, and what Calc shows ("" for an empty cell).
+# Cells that must refuse: formula, and what Calc shows ("" for an empty cell):
+# #VALUE! for a symbology that does not exist, Err:502 (invalid argument) for
+# data whose barcode would be of other data.
+REFUSED = "Err:502"
 REFUSALS = [
     (f'{BAR}("code49";"123")', "#VALUE!"),
     (f'{TEXT}("C:1";"123")', "#VALUE!"),
     (f'{FONT}("A:12")', "#VALUE!"),
     (f'{BAR}("code128";"")', ""),
     (f'{TEXT}("code128";"")', ""),
-    (f'{BAR}("code39";REPT("A";49))', ""),
-    (f'{BAR}("code128";REPT("1";97))', ""),
-    (f'{BAR}("code128";"A" & UNICHAR(937))', ""),  # a character with no byte
+    (f'{BAR}("code39";REPT("A";49))', REFUSED),
+    (f'{BAR}("code128";REPT("1";97))', REFUSED),
+    (f'{BAR}("code128";"A" & UNICHAR(937))', REFUSED),  # a character with no byte
+    (f'{BAR}("ean13";"4OO638133393")', REFUSED),  # the letter O for a zero
+    (f'{TEXT}("ean13";"4OO638133393")', REFUSED),
+    (f'{BAR}("ean13";"40063813339")', REFUSED),  # a digit missing
+    (f'{BAR}("ean13";"4006381333932")', REFUSED),  # a wrong check digit
+    (f'{BAR}("ean13";"ABCDEFGHIJKL")', REFUSED),  # no digit
+    (f'{BAR}("msi";"12")', REFUSED),
+    (f'{BAR}("upce";"01234567")', REFUSED),
+    (f'{BAR}("sscc";"12345678901234567")', REFUSED),  # not 3 in front
+    (f'{BAR}("code128";UNICHAR(202) & "01")', REFUSED),  # a byte Code 128 skips
     (f'{FONT}(" MSI ")', "QXMSIM36"),
     (f'{FONT}("b:5")', "QX128H36"),
 ]
 
 # Rows whose symbology is written otherwise, or whose data holds bytes above
-# 127 or is refused by the encoder in its own way, checked against lintok-encode like the variant rows: (symbology the
+# 127, checked against lintok-encode like the variant rows: (symbology the
 # test passes to lintok-encode, formula's symbology, data formula, data bytes).
 SPELLINGS = [
     ("code128", "CODE128", '"ab12345cd"', b"ab12345cd"),
@@ -73,13 +90,25 @@ SPELLINGS = [
     ("code39", "A:1", 'REPT("A";48)', b"A" * 48),
     # item numbers as numbers, as a column of them is typed
     ("ean13", "ean13", '400638133393', b"400638133393"),
-    ("itf", "itf", '1234567', b"1234567"),
-    # no digit: the EAN encoder gives the data back
-    ("ean13", "ean13", '"ABCDEFGHIJKL"', b"ABCDEFGHIJKL"),
-    # FNC1 (byte 202) as the character U+00CA and as U+F0CA
-    ("code128", "code128", 'UNICHAR(202) & "0112345678901231"', b"\xca0112345678901231"),
-    ("code128", "code128", 'UNICHAR(61642) & "0112345678901231"', b"\xca0112345678901231"),
+    ("itf", "itf", '12345678', b"12345678"),
+    # a complete number with its right check digit
+    ("ean13", "ean13", '"4006381333931"', b"4006381333931"),
+    # FNC1 (byte 135) as the character U+2021 (Windows-1252) and as U+F087
+    ("code128", "code128", 'UNICHAR(8225) & "0112345678901231"', b"\x870112345678901231"),
+    ("code128", "code128", 'UNICHAR(61575) & "0112345678901231"', b"\x870112345678901231"),
 ]
+
+
+DOCUMENT_START = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+"""
 
 
 def cell(text=None, formula=None, style=None):
@@ -123,16 +152,7 @@ def make(path):
         rows.append("<table:table-row>%s%s%s</table:table-row>" % (
             cell(""), cell(""), cell(formula=formula)))
     with open(path, "w", encoding="utf-8") as sheet:
-        sheet.write(f"""<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
- xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
- xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
- xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
- xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
- xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
- xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2"
- office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
-<office:font-face-decls>{fonts}</office:font-face-decls>
+        sheet.write(DOCUMENT_START + f"""<office:font-face-decls>{fonts}</office:font-face-decls>
 <office:styles>{styles}</office:styles>
 <office:automatic-styles>
  <style:style style:name="col-bar" style:family="table-column"><style:table-column-properties style:column-width="30cm"/></style:style>
@@ -148,6 +168,34 @@ def make(path):
 {"".join(rows)}
 </table:table></office:spreadsheet></office:body></office:document>
 """)
+
+
+# Without the encoder libraries: formula, and what Calc shows.
+WITHOUT_LIBRARIES = [
+    (f'{BAR}("code128";"A")', "Err:523"),
+    (f'{TEXT}("ean13";"400638133393")', "Err:523"),
+    (f'{BAR}("code49";"A")', "#VALUE!"),
+    (f'{FONT}("code128")', "QX128H36"),
+]
+
+
+def make_missing(path):
+    cells = "".join(cell(formula=formula) for formula, _ in WITHOUT_LIBRARIES)
+    with open(path, "w", encoding="utf-8") as sheet:
+        sheet.write(DOCUMENT_START + f"""<office:body><office:spreadsheet><table:table table:name="Missing">
+<table:table-row>{cells}</table:table-row>
+</table:table></office:spreadsheet></office:body></office:document>
+""")
+
+
+def missing_values(path):
+    got = read_csv(path)[0]
+    expected = [shown for _, shown in WITHOUT_LIBRARIES]
+    if got[:len(expected)] != expected:
+        print("FAILED: without the libraries %r, expected %r" % (got, expected))
+        return 1
+    print("ok: without the libraries the cells show %s" % ", ".join(expected))
+    return 0
 
 
 def cell_bytes(text):
@@ -178,9 +226,9 @@ def values(program, path, typed_path):
     for table in (rows, typed):
         for row, (name, data, family, _, _) in zip(table, VARIANTS):
             what = name + (" typed" if table is typed else "")
-            check(what + " bars", cell_bytes(row[2]), encode(program, name, data.encode()))
+            check(what + " bars", cell_bytes(row[2]), encode(program, name, data.encode("cp1252")))
             check(what + " text", row[3].encode("cp1252"),
-                  encode(program, name, data.encode(), "--text"))
+                  encode(program, name, data.encode("cp1252"), "--text"))
             check(what + " font", row[4], family)
             if not row[2]:
                 failures.append(what + ": no barcode")
@@ -280,3 +328,7 @@ if __name__ == "__main__":
         sys.exit(values(sys.argv[2], sys.argv[3], sys.argv[4]))
     elif command == "scan":
         sys.exit(scan(sys.argv[2]))
+    elif command == "missing":
+        make_missing(sys.argv[2])
+    elif command == "missing-values":
+        sys.exit(missing_values(sys.argv[2]))

@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: Apache-2.0
 """Drives Insert > Barcode... in a running headless LibreOffice.
 
-  writer_command.py PIPE ENCODE
+  writer_command.py PIPE ENCODE OFFICE_LOG
 
 For each case the command's remembered values are set, the command is
 dispatched in a new Writer document, and the document's first paragraph must
 hold the font string of lintok-encode in the variant's font and size, and the
-second (when asked for) the readable text in the document's own font.
+second (when asked for) the readable text in the document's own font. Data
+the symbology cannot take as it is inserts nothing and says why (the message
+box's text goes to the office's standard error, OFFICE_LOG, as well).
 Last, the dialog is opened once, as the menu entry opens it.
 """
 
@@ -22,8 +24,19 @@ from com.sun.star.beans import PropertyValue
 CASES = [
     ("code128", "ab12345cd", 0, True, "QX128H36", 36.0),
     ("ean13", "400638133393", 90, False, "EANUPCMB", 90.0),
-    ("SSCC", "12345678901234567", 0, True, "QX128H36", 36.0),
+    ("SSCC", "0123456789012345", 0, True, "QX128H36", 36.0),
     ("A:11", "1234567", 24, True, "QXMSIM36", 24.0),
+    ("upce", "01234565", 0, True, "EANUPCMB", 100.0),  # with its check digit
+    # a remembered size the dialog cannot give: the font's own
+    ("code128", "ab12345cd", -3, True, "QX128H36", 36.0),
+]
+
+# symbology, data, what the message says
+REFUSED = [
+    ("ean13", "ABC", '"A" at position 1'),
+    ("ean13", "4OO638133393", '"O" at position 2'),
+    ("msi", "12", "MSI Plessey takes 3 to 15 digits"),
+    ("upce", "01234567", "check digit at position 8 is 7"),
 ]
 
 
@@ -89,6 +102,20 @@ def main():
                                                     font, points, " with its line" if readable else ""))
         if not ok:
             print("  document:", got)
+            failures += 1
+        document.close(True)
+
+    for symbology, data, reason in REFUSED:
+        remember(ctx, symbology, data, 0, True)
+        document = desktop.loadComponentFromURL("private:factory/swriter", "_default", 0, ())
+        frame = document.getCurrentController().getFrame()
+        dispatcher.executeDispatch(frame, "service:org.lintok.office.InsertBarcode?again", "", 0, ())
+        with open(sys.argv[3], encoding="utf-8", errors="replace") as log:
+            said = [line for line in log if 'cannot take the data "%s"' % data in line]
+        ok = document.getText().getString() == "" and any(reason in line for line in said)
+        print("%s: %s %r inserts nothing and says why" % ("ok" if ok else "FAILED", symbology, data))
+        if not ok:
+            print("  document: %r, said: %r" % (document.getText().getString(), said))
             failures += 1
         document.close(True)
 

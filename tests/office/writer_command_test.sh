@@ -24,5 +24,5 @@ stop_office() {
 }
 trap 'stop_office; rm -rf "$work"' EXIT
 status=0
-/usr/bin/python3 "$here/writer_command.py" "$pipe" "$encode" || status=1
+/usr/bin/python3 "$here/writer_command.py" "$pipe" "$encode" "$work/soffice.log" || status=1
 exit $status
