@@ -5,32 +5,56 @@
 //   lintok-encode [--text] [--hex] SYMBOLOGY DATA|-
 //   lintok-encode [--png F] [--svg F] [--wmf F] [--emf F] [--font FAMILY] [--size N]
 //                 [--hrc below|above|none] [--check] [--verify] [--quiet] SYMBOLOGY DATA|-
-//   lintok-encode --list
+//   lintok-encode --list | --version
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "line_reader.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
 #include "progress_line.h"
 #ifdef LINTOK_ENCODE_DRAWING
 #include "copy_drawing.h"
+#include "offscreen_application.h"
 #include "read_back.h"
 #endif
 
 namespace {
 
 constexpr int kUsageError = 2;
+// Input lines are read up to this many bytes, far more than any symbology
+// takes; a longer line is refused without being kept whole in memory.
+constexpr std::size_t kLongestLine = 4096;
+
+// Standard output, with the reason of its first failed write.
+int output_error = 0;
+
+void Out(std::string_view bytes) {
+  if (output_error == 0 && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+    output_error = errno != 0 ? errno : EIO;
+}
+
+// Flushes standard output; false, with the reason on standard error, when
+// something could not be written.
+bool OutputWritten() {
+  if (output_error == 0 && std::fflush(stdout) != 0) output_error = errno != 0 ? errno : EIO;
+  if (output_error == 0) return true;
+  std::fprintf(stderr, "lintok-encode: cannot write standard output: %s\n",
+               std::strerror(output_error));
+  return false;
+}
 
 void Usage(std::FILE* to) {
   std::fputs(
       "usage: lintok-encode [--text] [--hex] SYMBOLOGY DATA\n"
       "       lintok-encode [--text] [--hex] SYMBOLOGY -   (one barcode per line of input)\n"
-      "       lintok-encode --list\n"
+      "       lintok-encode --list | --version\n"
       "Writes the font string that draws the barcode of DATA in the symbology's\n"
       "barcode font (--text: its human-readable text) followed by a newline.\n"
       "SYMBOLOGY is a name from --list or LIBRARY:NUMBER such as A:1 or B:7.\n"
@@ -49,7 +73,10 @@ void Usage(std::FILE* to) {
       "  --verify      read every drawn barcode back and compare it with the data;\n"
       "                a line that reads otherwise is reported and the exit status\n"
       "                is 1 (without a file, the Bit Map copy is drawn in memory)\n"
-      "  --quiet       no progress line for long batches on a terminal\n",
+      "  --quiet       no progress line for long batches on a terminal\n"
+      "  --list        the symbologies, their codes and fonts\n"
+      "  --version     the version of LINTOK\n"
+      "A FILE without %d holds one barcode: one line of input at most.\n",
       to);
 }
 
@@ -72,31 +99,72 @@ const lintok::SymbologyRow* ParseSymbology(std::string_view name) {
 }
 
 void List() {
-  std::printf("%-20s %-6s %-9s %s\n", "NAME", "CODE", "FONT", "TITLE");
+  char line[256];
+  std::snprintf(line, sizeof line, "%-20s %-6s %-9s %s\n", "NAME", "CODE", "FONT", "TITLE");
+  Out(line);
   for (const lintok::SymbologyRow& row : lintok::Catalogue()) {
     std::string code = std::string(row.DLLNo == 0 ? "A:" : "B:") + std::to_string(row.Symbology);
     std::string title(row.BarTitle.substr(row.BarTitle.find_first_not_of(' ')));
-    std::printf("%-20.*s %-6s %-9.*s %s\n", static_cast<int>(row.ShortName.size()),
-                row.ShortName.data(), code.c_str(), static_cast<int>(row.PreviewFont.size()),
-                row.PreviewFont.data(), title.c_str());
+    std::snprintf(line, sizeof line, "%-20.*s %-6s %-9.*s %s\n",
+                  static_cast<int>(row.ShortName.size()), row.ShortName.data(), code.c_str(),
+                  static_cast<int>(row.PreviewFont.size()), row.PreviewFont.data(), title.c_str());
+    Out(line);
   }
 }
 
-// Encodes one line of data; false when the libraries refused it (empty or too long).
+// The encoders take zero-terminated data: a NUL byte would end it early and
+// the rest would be silently left out, so such data is not passed at all.
+// The encoder's result, or nothing for such data.
+std::optional<std::string> Call(char* (*entry)(std::int32_t, const char*), int code,
+                                const std::string& data) {
+  if (data.find('\0') != std::string::npos) return std::nullopt;
+  char* result = entry(code, data.c_str());
+  if (result == nullptr) return std::string();
+  std::string bytes(result, SysStringByteLen(result));
+  SysFreeString(result);
+  return bytes;
+}
+
+// The same file named twice, however it is spelt ("a.png", "./a.png").
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path x = fs::weakly_canonical(fs::absolute(a, error), error);
+  if (error) return a == b;
+  const fs::path y = fs::weakly_canonical(fs::absolute(b, error), error);
+  return error ? a == b : x == y;
+}
+
+// Why a line cannot go to the encoders at all; empty when it can.
+std::string Unpassable(const std::string& line, bool cut) {
+  if (cut) return "longer than " + std::to_string(kLongestLine) + " bytes";
+  const std::size_t nul = line.find('\0');
+  if (nul == std::string::npos) return {};
+  return "byte " + std::to_string(nul + 1) + " is a NUL, which the encoders cannot take";
+}
+
+void Refused(lintok::ProgressLine& progress, long number, const std::string& reason) {
+  progress.Wipe();
+  std::fprintf(stderr, "lintok-encode: line %ld: %s: no barcode\n", number, reason.c_str());
+}
+
+// Encodes one line of data and writes the result with a newline; false when
+// the libraries refused it (empty or too long).
 bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::string& data) {
   auto entry = row.DLLNo == 0 ? (text ? TTFTextA : TTFBarA) : (text ? TTFTextB : TTFBarB);
-  char* result = entry(row.Symbology, data.c_str());
-  if (result == nullptr) return false;
-  std::uint32_t length = SysStringByteLen(result);
+  const std::string result = Call(entry, row.Symbology, data).value_or(std::string());
   if (hex) {
-    for (std::uint32_t i = 0; i < length; ++i)
-      std::printf(i == 0 ? "%02x" : " %02x", static_cast<unsigned char>(result[i]));
+    for (std::size_t i = 0; i < result.size(); ++i) {
+      char pair[4];
+      std::snprintf(pair, sizeof pair, i == 0 ? "%02x" : " %02x",
+                    static_cast<unsigned char>(result[i]));
+      Out(pair);
+    }
   } else {
-    std::fwrite(result, 1, length, stdout);
+    Out(result);
   }
-  std::fputc('\n', stdout);
-  SysFreeString(result);
-  return length > 0;
+  Out("\n");
+  return !result.empty();
 }
 
 struct Drawing {
@@ -110,19 +178,36 @@ struct Drawing {
   bool Any() const { return !png.empty() || !svg.empty() || !wmf.empty() || !emf.empty(); }
 };
 
-int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
-         std::string_view data);
+int Draw(const lintok::SymbologyRow& row, const Drawing& drawing, std::string_view data);
 
-// Each line of standard input, without its line end, with its number.
+enum class Lines { kDone, kStopped, kMoreThanOne };
+
+// Each line of standard input, without its line end, with its number and
+// why it cannot go to the encoders (empty when it can). `one` returns false
+// to stop. With `only_one`, input of more than one line is refused before
+// the first is handed on. A failed read is reported.
 template <class One>
-void ForEachLine(const Drawing& options, One one) {
+Lines ForEachLine(const Drawing& options, bool only_one, One one) {
+  lintok::LineReader reader(stdin, kLongestLine);
   lintok::ProgressLine progress(!options.quiet);
   std::string line;
-  for (long number = 1; std::getline(std::cin, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!one(line, number, progress)) return;
+  bool cut = false;
+  Lines lines = Lines::kDone;
+  for (long number = 1; reader.Next(line, cut); ++number) {
+    if (only_one && number == 1 && !reader.AtEnd()) return Lines::kMoreThanOne;
+    if (!one(line, number, Unpassable(line, cut), progress) || output_error != 0) {
+      lines = Lines::kStopped;
+      break;
+    }
     progress.LineDone();
   }
+  if (reader.Failed()) {
+    const int error = errno;
+    progress.Wipe();
+    std::fprintf(stderr, "lintok-encode: cannot read standard input: %s\n", std::strerror(error));
+    return Lines::kStopped;
+  }
+  return lines;
 }
 
 // The value of an option that takes one; false when it is missing.
@@ -150,6 +235,10 @@ int main(int argc, char** argv) {
     if (file != nullptr) {
       if (!Value(argc, argv, i, *file) || file->empty())
         return Fail(std::string(arg) + " needs a value");
+      // An option where its value should be is a mistake, not a name.
+      if ((*file)[0] == '-')
+        return Fail(std::string(arg) + " needs a value, not " + *file +
+                    " (a file of that name is written ./" + *file + ")");
     } else if (!options_done && arg == "--size") {
       std::string size;
       if (!Value(argc, argv, i, size)) return Fail("--size needs a value");
@@ -179,7 +268,10 @@ int main(int argc, char** argv) {
       list = true;
     } else if (!options_done && (arg == "--help" || arg == "-h")) {
       Usage(stdout);
-      return 0;
+      return OutputWritten() ? 0 : 1;
+    } else if (!options_done && arg == "--version") {
+      Out("lintok-encode (LINTOK) " LINTOK_VERSION "\n");
+      return OutputWritten() ? 0 : 1;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-' && arg != "-") {
       return Fail("unknown option " + std::string(arg) + " (try --help)");
     } else if (!symbology) {
@@ -193,7 +285,7 @@ int main(int argc, char** argv) {
   if (list) {
     if (symbology) return Fail("--list takes no other argument");
     List();
-    return 0;
+    return OutputWritten() ? 0 : 1;
   }
   if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
@@ -202,22 +294,30 @@ int main(int argc, char** argv) {
   if (drawing.Any() || drawing.verify) {
     drawing.text = text;
     drawing.hex = hex;
-    return Draw(argc, argv, *row, drawing, *data);
+    return Draw(*row, drawing, *data);
   }
   if (!drawing.font.empty() || drawing.size != 0 || drawing.hrc != "none" || drawing.check)
     return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf, --emf or --verify");
 
-  bool all_encoded = true;
+  bool all_encoded = true, all_read = true;
   if (*data == "-") {
-    ForEachLine(drawing, [&](const std::string& line, long, lintok::ProgressLine&) {
-      all_encoded &= EncodeOne(*row, text, hex, line);
-      return true;
-    });
+    all_read = ForEachLine(drawing, false,
+                           [&](const std::string& line, long number, const std::string& refusal,
+                               lintok::ProgressLine& progress) {
+                             if (refusal.empty()) {
+                               all_encoded &= EncodeOne(*row, text, hex, line);
+                             } else {
+                               Refused(progress, number, refusal);
+                               Out("\n");  // one output line for each input line
+                               all_encoded = false;
+                             }
+                             return true;
+                           }) == Lines::kDone;
   } else {
     all_encoded = EncodeOne(*row, text, hex, std::string(*data));
   }
   if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
-  return std::fflush(stdout) == 0 && all_encoded ? 0 : 1;
+  return OutputWritten() && all_encoded && all_read ? 0 : 1;
 }
 
 namespace {
@@ -225,11 +325,9 @@ namespace {
 #ifdef LINTOK_ENCODE_DRAWING
 // True when the bars of `data` are not empty.
 bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
-  char* bars = (row.DLLNo == 0 ? TTFBarA : TTFBarB)(row.Symbology, data.c_str());
-  if (bars == nullptr) return false;
-  const bool encodes = SysStringByteLen(bars) > 0;
-  SysFreeString(bars);
-  return encodes;
+  return !Call(row.DLLNo == 0 ? TTFBarA : TTFBarB, row.Symbology, data)
+              .value_or(std::string())
+              .empty();
 }
 
 // Bytes as they can stand in a message: printable ASCII, others as \xNN.
@@ -249,15 +347,23 @@ std::string Shown(std::string_view bytes) {
 }
 #endif
 
-int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
-         std::string_view data) {
+int Draw(const lintok::SymbologyRow& row, const Drawing& drawing, std::string_view data) {
   const bool lines = data == "-";
-  for (const std::string* file : {&drawing.png, &drawing.svg, &drawing.wmf, &drawing.emf}) {
+  bool fixed_name = false;
+  const std::string* const files[] = {&drawing.png, &drawing.svg, &drawing.wmf, &drawing.emf};
+  for (const std::string* file : files) {
     if (file->empty()) continue;
     if (!lintok::NumberedPath(*file, 1))
       return Fail("FILE " + *file + ": only one %d or %0Nd, and %% for a percent sign");
     if (!lines && lintok::HasNumberField(*file))
       return Fail("FILE " + *file + " is numbered by line: DATA must be -");
+    fixed_name |= !lintok::HasNumberField(*file);
+    for (const std::string* other : files) {
+      if (other == file) break;
+      if (!other->empty() &&
+          SameFile(*lintok::NumberedPath(*file, 1), *lintok::NumberedPath(*other, 1)))
+        return Fail("FILE " + *other + " and " + *file + ": two forms cannot go to one file");
+    }
   }
 #ifdef LINTOK_ENCODE_DRAWING
   lintok::DrawingOptions options;
@@ -267,13 +373,24 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
                  : drawing.hrc == "above" ? lintok::ReadableLine::kAbove
                                           : lintok::ReadableLine::kNone;
   options.check = drawing.check;
-  lintok::CopyDrawing drawer(argc, argv, row, options);
+  lintok::CopyDrawing drawer(row, options);
+  // A family that is not there would be drawn in another font.
+  const std::string family = options.font.empty() ? std::string(row.PreviewFont) : options.font;
+  if (!lintok::FamilyInstalled(family))
+    return Fail("the font family \"" + family + "\" is not installed (see --list for the fonts)");
   bool all_encoded = true, all_read = true;
   std::vector<lintok::GreyPicture> drawn;
-  auto one = [&](const std::string& line_data, long number, lintok::ProgressLine& progress) {
+  auto one = [&](const std::string& line_data, long number, const std::string& refusal,
+                 lintok::ProgressLine& progress) {
     auto name = [&](const std::string& pattern) {
       return pattern.empty() ? pattern : *lintok::NumberedPath(pattern, number);
     };
+    if (!refusal.empty()) {
+      Refused(progress, number, refusal);
+      if (!drawing.Any()) Out("\n");  // the font strings: one output line for each input line
+      all_encoded = false;
+      return true;
+    }
     const bool encodes = drawing.Any() ? Encodes(row, line_data)
                                        : EncodeOne(row, drawing.text, drawing.hex, line_data);
     if (!encodes) {
@@ -303,21 +420,22 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
     return true;
   };
   if (lines) {
-    bool written = true;
-    ForEachLine(drawing, [&](const std::string& line, long number, lintok::ProgressLine& progress) {
-      return written = one(line, number, progress);
-    });
-    if (!written) return 1;
+    const Lines done = ForEachLine(drawing, fixed_name, one);
+    if (done == Lines::kMoreThanOne)
+      return Fail("a FILE without %d holds one barcode, but the input has more than one line");
+    if (done == Lines::kStopped) {
+      OutputWritten();
+      return 1;
+    }
   } else {
     lintok::ProgressLine no_progress(false);
-    if (!one(std::string(data), 1, no_progress)) return 1;
+    if (!one(std::string(data), 1, {}, no_progress)) return 1;
   }
   if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
-  return std::fflush(stdout) == 0 && all_encoded && all_read ? 0 : 1;
+  return OutputWritten() && all_encoded && all_read ? 0 : 1;
 #else
-  (void)argc;
-  (void)argv;
   (void)row;
+  (void)fixed_name;
   return Fail(drawing.verify ? "this build reads no barcodes back (it was built without Qt)"
                              : "this build draws no files (it was built without Qt)");
 #endif
