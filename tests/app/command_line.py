@@ -114,16 +114,16 @@ class ReportsWhatItCannotWrite(unittest.TestCase):
 
 
 class ReadsAnyInput(unittest.TestCase):
-    def test_a_huge_line_is_refused_in_little_memory(self):
-        # 64 MB with no line end, then an ordinary line.
+    @staticmethod
+    def encode_measured(chunks):
+        """lintok-encode code128 - fed `chunks`: exit code, output, error and
+        its largest resident size in kilobytes."""
         process = subprocess.Popen([ENCODE, "code128", "-"], stdin=subprocess.PIPE,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                    env=environment())
-        chunk = b"x" * (1 << 20)
         try:
-            for _ in range(64):
+            for chunk in chunks:
                 process.stdin.write(chunk)
-            process.stdin.write(b"\nABC\n")
             process.stdin.close()
         except BrokenPipeError:
             pass
@@ -132,11 +132,27 @@ class ReadsAnyInput(unittest.TestCase):
         process.stderr.close()
         _, status, usage = os.wait4(process.pid, 0)
         process.returncode = os.waitstatus_to_exitcode(status)
-        self.assertEqual(process.returncode, 1, err)
-        self.assertLess(usage.ru_maxrss, 32 * 1024)  # kilobytes
+        return process.returncode, out, err, usage.ru_maxrss
+
+    def test_a_huge_line_is_refused_in_little_memory(self):
+        _, abc, _, baseline = self.encode_measured([b"ABC\n"])
+        # 64 MB with no line end, then an ordinary line.
+        megabyte = b"x" * (1 << 20)
+        code, out, err, largest = self.encode_measured([megabyte] * 64 + [b"\nABC\n"])
+        self.assertEqual(code, 1, err)
+        self.assertLess(largest, baseline + 16 * 1024)  # kilobytes
         self.assertIn(b"line 1: longer than", err)
-        abc = run(ENCODE, ["code128", "ABC"]).stdout
         self.assertEqual(out, b"\n" + abc)
+
+    def test_the_bound_counts_no_line_end(self):
+        for line, cut in [(b"x" * 4096 + b"\r\n", False), (b"x" * 4096, False),
+                          (b"x" * 4096 + b"\r", False), (b"x" * 4097 + b"\n", True),
+                          (b"x" * 4096 + b"\rx\n", True)]:
+            with self.subTest(length=len(line), end=line[-2:]):
+                done = run(ENCODE, ["code128", "-"], line + b"ABC\n" if line.endswith(b"\n")
+                           else line)
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(b"longer than 4096" in done.stderr, cut, done.stderr)
 
     def test_a_nul_is_not_cut_off(self):
         # The whole line reaches the check: nothing of "ORDER-1" alone is made.
