@@ -112,12 +112,9 @@ void List() {
   }
 }
 
-// The encoders take zero-terminated data: a NUL byte would end it early and
-// the rest would be silently left out, so such data is not passed at all.
-// The encoder's result, or nothing for such data.
-std::optional<std::string> Call(char* (*entry)(std::int32_t, const char*), int code,
-                                const std::string& data) {
-  if (data.find('\0') != std::string::npos) return std::nullopt;
+// The encoder's result. The encoders take zero-terminated data: data
+// holding a NUL must not come here (see Unpassable), or its rest is lost.
+std::string Call(char* (*entry)(std::int32_t, const char*), int code, const std::string& data) {
   char* result = entry(code, data.c_str());
   if (result == nullptr) return std::string();
   std::string bytes(result, SysStringByteLen(result));
@@ -135,7 +132,8 @@ bool SameFile(const std::string& a, const std::string& b) {
   return error ? a == b : x == y;
 }
 
-// Why a line cannot go to the encoders at all; empty when it can.
+// Why a line cannot go to the encoders at all; empty when it can. A NUL
+// would end their zero-terminated data early and silently drop the rest.
 std::string Unpassable(const std::string& line, bool cut) {
   if (cut) return "longer than " + std::to_string(kLongestLine) + " bytes";
   const std::size_t nul = line.find('\0');
@@ -152,7 +150,7 @@ void Refused(lintok::ProgressLine& progress, long number, const std::string& rea
 // the libraries refused it (empty or too long).
 bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::string& data) {
   auto entry = row.DLLNo == 0 ? (text ? TTFTextA : TTFBarA) : (text ? TTFTextB : TTFBarB);
-  const std::string result = Call(entry, row.Symbology, data).value_or(std::string());
+  const std::string result = Call(entry, row.Symbology, data);
   if (hex) {
     for (std::size_t i = 0; i < result.size(); ++i) {
       char pair[4];
@@ -325,9 +323,7 @@ namespace {
 #ifdef LINTOK_ENCODE_DRAWING
 // True when the bars of `data` are not empty.
 bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
-  return !Call(row.DLLNo == 0 ? TTFBarA : TTFBarB, row.Symbology, data)
-              .value_or(std::string())
-              .empty();
+  return !Call(row.DLLNo == 0 ? TTFBarA : TTFBarB, row.Symbology, data).empty();
 }
 
 // Bytes as they can stand in a message: printable ASCII, others as \xNN.
@@ -429,7 +425,10 @@ int Draw(const lintok::SymbologyRow& row, const Drawing& drawing, std::string_vi
     }
   } else {
     lintok::ProgressLine no_progress(false);
-    if (!one(std::string(data), 1, {}, no_progress)) return 1;
+    if (!one(std::string(data), 1, {}, no_progress)) {
+      OutputWritten();
+      return 1;
+    }
   }
   if (!all_encoded) std::fputs("lintok-encode: empty or too long data gives no barcode\n", stderr);
   return OutputWritten() && all_encoded && all_read ? 0 : 1;
