@@ -2,7 +2,6 @@
 #include "copy_drawing.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,6 +9,7 @@
 #include "core/memory/memory_menu_item.h"
 #include "core/memory/memory_rich_text_box.h"
 #include "linked_encoders.h"
+#include "offscreen_application.h"
 #include "output/clip_copy.h"
 #include "qt/application_fonts.h"
 #include "svg_raster.h"
@@ -36,8 +36,7 @@ GreyPicture GreyOf(std::string form, const QImage& image) {
 }  // namespace
 
 struct CopyDrawing::Parts {
-  explicit Parts(int& argc, char** argv) : application(argc, argv) {}
-  QGuiApplication application;
+  OffscreenApplication application;
   Settings settings;
   MemoryMenuItem timg, bmp, meta, hrc, loc, chk, a, b, c;
   MemoryRichTextBox rich_bar;
@@ -59,10 +58,8 @@ struct CopyDrawing::Parts {
                      pause}};
 };
 
-CopyDrawing::CopyDrawing(int& argc, char** argv, const SymbologyRow& row,
-                         const DrawingOptions& options) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  parts_ = std::make_unique<Parts>(argc, argv);
+CopyDrawing::CopyDrawing(const SymbologyRow& row, const DrawingOptions& options) {
+  parts_ = std::make_unique<Parts>();
   const QString bin = QCoreApplication::applicationDirPath();
   // Installed beside bin/, or in the build tree.
   RegisterApplicationFonts({bin + "/../share/fonts/truetype/lintok", bin + "/../fonts/truetype"});

@@ -25,8 +25,8 @@ struct DrawingOptions {
 
 class CopyDrawing {
  public:
-  // Starts the drawing side (off screen unless QT_QPA_PLATFORM says otherwise).
-  CopyDrawing(int& argc, char** argv, const SymbologyRow& row, const DrawingOptions& options);
+  // Starts the drawing side, off screen.
+  CopyDrawing(const SymbologyRow& row, const DrawingOptions& options);
   ~CopyDrawing();
 
   // Writes the copies of `data`; the name of a file that could not be

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "metafile/emf_writer.h"
 #include "metafile/svg_writer.h"
@@ -13,27 +14,27 @@
 namespace lintok {
 
 // A file that cannot be written is not worth trying again: the copy goes on
-// and the first such file is reported.
+// and the first such file is reported with the system's reason.
 // The bytes go to the file in one write, without a stream's buffer between.
 void FileOutput::Write(const std::string& path, std::string_view bytes) {
   if (path.empty()) return;
   const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool written = file >= 0;
-  for (std::size_t done = 0; written && done < bytes.size();) {
+  int error = file >= 0 ? 0 : errno;
+  for (std::size_t done = 0; error == 0 && done < bytes.size();) {
     const ssize_t n = ::write(file, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<std::size_t>(n);
+    if (n <= 0) error = n < 0 ? errno : ENOSPC;
+    if (n > 0) done += static_cast<std::size_t>(n);
   }
-  if (file >= 0) written &= ::close(file) == 0;
-  if (!written && failed_.empty()) failed_ = path;
+  if (file >= 0 && ::close(file) != 0 && error == 0) error = errno;
+  if (error != 0 && failed_.empty()) failed_ = path + ": " + std::strerror(error);
 }
 
 bool FileOutput::SetCanvasImage() {
   if (files_.png.empty()) return true;
   const std::string& bytes = png_.Encode(canvas_.Image());
   if (bytes.empty()) {
-    if (failed_.empty()) failed_ = files_.png;
+    if (failed_.empty()) failed_ = files_.png + ": the picture could not be encoded";
     return true;
   }
   Write(files_.png, bytes);

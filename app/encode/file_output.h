@@ -30,7 +30,8 @@ class FileOutput final : public CopyClipboard {
   bool SetCanvasImage() override;
   bool SetMetafilePicture(const MetafilePicture& picture) override;
 
-  // The first file that could not be written; empty when all were.
+  // The first file that could not be written and why ("F: reason"); empty
+  // when all were.
   const std::string& Failed() const { return failed_; }
   // The last PNG written, and the SVG.
   const CompactPng& Png() const { return png_; }

@@ -5,33 +5,57 @@
 //   lintok-encode [--text] [--hex] SYMBOLOGY DATA|-
 //   lintok-encode [--png F] [--svg F] [--wmf F] [--emf F] [--font FAMILY] [--size N]
 //                 [--hrc below|above|none] [--check] [--verify] [--quiet] SYMBOLOGY DATA|-
-//   lintok-encode --list
+//   lintok-encode --list | --version
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "checked_data.h"
 #include "core/catalogue.h"
+#include "line_reader.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
 #include "progress_line.h"
 #ifdef LINTOK_ENCODE_DRAWING
 #include "copy_drawing.h"
+#include "offscreen_application.h"
 #include "read_back.h"
 #endif
 
 namespace {
 
 constexpr int kUsageError = 2;
+// Input lines are read up to this many bytes, far more than any symbology
+// takes; a longer line is refused without being kept whole in memory.
+constexpr std::size_t kLongestLine = 4096;
+
+// Standard output, with the reason of its first failed write.
+int output_error = 0;
+
+void Out(std::string_view bytes) {
+  if (output_error == 0 && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size())
+    output_error = errno != 0 ? errno : EIO;
+}
+
+// Flushes standard output; false, with the reason on standard error, when
+// something could not be written.
+bool OutputWritten() {
+  if (output_error == 0 && std::fflush(stdout) != 0) output_error = errno != 0 ? errno : EIO;
+  if (output_error == 0) return true;
+  std::fprintf(stderr, "lintok-encode: cannot write standard output: %s\n",
+               std::strerror(output_error));
+  return false;
+}
 
 void Usage(std::FILE* to) {
   std::fputs(
       "usage: lintok-encode [--text] [--hex] SYMBOLOGY DATA\n"
       "       lintok-encode [--text] [--hex] SYMBOLOGY -   (one barcode per line of input)\n"
-      "       lintok-encode --list\n"
+      "       lintok-encode --list | --version\n"
       "Writes the font string that draws the barcode of DATA in the symbology's\n"
       "barcode font (--text: its human-readable text) followed by a newline.\n"
       "SYMBOLOGY is a name from --list or LIBRARY:NUMBER such as A:1 or B:7.\n"
@@ -54,7 +78,10 @@ void Usage(std::FILE* to) {
       "Data whose barcode would not hold exactly that data is refused with the\n"
       "reason (exit status 1; the other lines are still encoded):\n"
       "  --leading-digit D  put D in front of every line: the packaging indicator\n"
-      "                of ean14 (0 to 8), the extension digit of sscc (3)\n",
+      "                of ean14 (0 to 8), the extension digit of sscc (3)\n"
+      "  --list        the symbologies, their codes and fonts\n"
+      "  --version     the version of LINTOK\n"
+      "A FILE without %d holds one barcode: one line of input at most.\n",
       to);
 }
 
@@ -77,31 +104,65 @@ const lintok::SymbologyRow* ParseSymbology(std::string_view name) {
 }
 
 void List() {
-  std::printf("%-20s %-6s %-9s %s\n", "NAME", "CODE", "FONT", "TITLE");
+  char line[256];
+  std::snprintf(line, sizeof line, "%-20s %-6s %-9s %s\n", "NAME", "CODE", "FONT", "TITLE");
+  Out(line);
   for (const lintok::SymbologyRow& row : lintok::Catalogue()) {
     std::string code = std::string(row.DLLNo == 0 ? "A:" : "B:") + std::to_string(row.Symbology);
     std::string title(row.BarTitle.substr(row.BarTitle.find_first_not_of(' ')));
-    std::printf("%-20.*s %-6s %-9.*s %s\n", static_cast<int>(row.ShortName.size()),
-                row.ShortName.data(), code.c_str(), static_cast<int>(row.PreviewFont.size()),
-                row.PreviewFont.data(), title.c_str());
+    std::snprintf(line, sizeof line, "%-20.*s %-6s %-9.*s %s\n",
+                  static_cast<int>(row.ShortName.size()), row.ShortName.data(), code.c_str(),
+                  static_cast<int>(row.PreviewFont.size()), row.PreviewFont.data(), title.c_str());
+    Out(line);
   }
 }
 
-// Encodes one line of data, checked (lintok::CheckData); false when the libraries gave nothing.
+// The encoder's result. The encoders take zero-terminated data: data
+// holding a NUL must not come here (the check refuses it), or its rest is lost.
+std::string Call(char* (*entry)(std::int32_t, const char*), int code, const std::string& data) {
+  char* result = entry(code, data.c_str());
+  if (result == nullptr) return std::string();
+  std::string bytes(result, SysStringByteLen(result));
+  SysFreeString(result);
+  return bytes;
+}
+
+// The same file named twice, however it is spelt ("a.png", "./a.png").
+bool SameFile(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path x = fs::weakly_canonical(fs::absolute(a, error), error);
+  if (error) return a == b;
+  const fs::path y = fs::weakly_canonical(fs::absolute(b, error), error);
+  return error ? a == b : x == y;
+}
+
+// A line checked before it is encoded: refused when it was read only in part
+// (over-long lines), else as the refusal rule says (a NUL inside, characters
+// the symbology cannot take, ...).
+lintok::CheckedData Checked(const lintok::SymbologyRow& row, const std::string& line,
+                            const std::string& unread, char leading_digit) {
+  if (!unread.empty()) return {false, {}, unread};
+  return lintok::CheckData(row, line, leading_digit);
+}
+
+// Encodes one line of checked data and writes the result with a newline;
+// false when the libraries gave nothing.
 bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::string& data) {
   auto entry = row.DLLNo == 0 ? (text ? TTFTextA : TTFBarA) : (text ? TTFTextB : TTFBarB);
-  char* result = entry(row.Symbology, data.c_str());
-  if (result == nullptr) return false;
-  std::uint32_t length = SysStringByteLen(result);
+  const std::string result = Call(entry, row.Symbology, data);
   if (hex) {
-    for (std::uint32_t i = 0; i < length; ++i)
-      std::printf(i == 0 ? "%02x" : " %02x", static_cast<unsigned char>(result[i]));
+    for (std::size_t i = 0; i < result.size(); ++i) {
+      char pair[4];
+      std::snprintf(pair, sizeof pair, i == 0 ? "%02x" : " %02x",
+                    static_cast<unsigned char>(result[i]));
+      Out(pair);
+    }
   } else {
-    std::fwrite(result, 1, length, stdout);
+    Out(result);
   }
-  std::fputc('\n', stdout);
-  SysFreeString(result);
-  return length > 0;
+  Out("\n");
+  return !result.empty();
 }
 
 struct Drawing {
@@ -116,19 +177,38 @@ struct Drawing {
   bool Any() const { return !png.empty() || !svg.empty() || !wmf.empty() || !emf.empty(); }
 };
 
-int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
-         std::string_view data);
+int Draw(const lintok::SymbologyRow& row, const Drawing& drawing, std::string_view data);
 
-// Each line of standard input, without its line end, with its number.
+enum class Lines { kDone, kStopped, kMoreThanOne };
+
+// Each line of standard input, without its line end, with its number and,
+// for a line read only in part, why (empty when it was read whole). `one` returns false
+// to stop. With `only_one`, input of more than one line is refused before
+// the first is handed on. A failed read is reported.
 template <class One>
-void ForEachLine(const Drawing& options, One one) {
+Lines ForEachLine(const Drawing& options, bool only_one, One one) {
+  lintok::LineReader reader(stdin, kLongestLine);
   lintok::ProgressLine progress(!options.quiet);
   std::string line;
-  for (long number = 1; std::getline(std::cin, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!one(line, number, progress)) return;
+  bool cut = false;
+  Lines lines = Lines::kDone;
+  for (long number = 1; reader.Next(line, cut); ++number) {
+    if (only_one && number == 1 && !reader.AtEnd()) return Lines::kMoreThanOne;
+    const std::string unread =
+        cut ? "longer than " + std::to_string(kLongestLine) + " bytes" : std::string();
+    if (!one(line, number, unread, progress) || output_error != 0) {
+      lines = Lines::kStopped;
+      break;
+    }
     progress.LineDone();
   }
+  if (reader.Failed()) {
+    const int error = errno;
+    progress.Wipe();
+    std::fprintf(stderr, "lintok-encode: cannot read standard input: %s\n", std::strerror(error));
+    return Lines::kStopped;
+  }
+  return lines;
 }
 
 // The value of an option that takes one; false when it is missing.
@@ -157,6 +237,10 @@ int main(int argc, char** argv) {
     if (file != nullptr) {
       if (!Value(argc, argv, i, *file) || file->empty())
         return Fail(std::string(arg) + " needs a value");
+      // An option where its value should be is a mistake, not a name.
+      if ((*file)[0] == '-')
+        return Fail(std::string(arg) + " needs a value, not " + *file +
+                    " (a file of that name is written ./" + *file + ")");
     } else if (!options_done && arg == "--size") {
       std::string size;
       if (!Value(argc, argv, i, size)) return Fail("--size needs a value");
@@ -188,7 +272,10 @@ int main(int argc, char** argv) {
       list = true;
     } else if (!options_done && (arg == "--help" || arg == "-h")) {
       Usage(stdout);
-      return 0;
+      return OutputWritten() ? 0 : 1;
+    } else if (!options_done && arg == "--version") {
+      Out("lintok-encode (LINTOK) " LINTOK_VERSION "\n");
+      return OutputWritten() ? 0 : 1;
     } else if (!options_done && arg.size() > 1 && arg[0] == '-' && arg != "-") {
       return Fail("unknown option " + std::string(arg) + " (try --help)");
     } else if (!symbology) {
@@ -202,7 +289,7 @@ int main(int argc, char** argv) {
   if (list) {
     if (symbology) return Fail("--list takes no other argument");
     List();
-    return 0;
+    return OutputWritten() ? 0 : 1;
   }
   if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
@@ -215,29 +302,32 @@ int main(int argc, char** argv) {
   if (drawing.Any() || drawing.verify) {
     drawing.text = text;
     drawing.hex = hex;
-    return Draw(argc, argv, *row, drawing, *data);
+    return Draw(*row, drawing, *data);
   }
   if (!drawing.font.empty() || drawing.size != 0 || drawing.hrc != "none" || drawing.check)
     return Fail("--font, --size, --hrc and --check go with --png, --svg, --wmf, --emf or --verify");
 
-  bool all_encoded = true;
-  auto one = [&](const std::string& line, long number, lintok::ProgressLine& progress) {
-    const lintok::CheckedData checked = lintok::CheckData(*row, line, drawing.leading_digit);
+  bool all_encoded = true, all_read = true;
+  auto one = [&](const std::string& line, long number, const std::string& unread,
+                 lintok::ProgressLine& progress) {
+    const lintok::CheckedData checked = Checked(*row, line, unread, drawing.leading_digit);
     if (!checked.accepted) {
       progress.Wipe();
       lintok::ReportRefused(number, checked.reason);
-      std::fputc('\n', stdout);  // an empty line keeps the lines in step with the input
+      Out("\n");  // an empty line keeps the output in step with the input
+      all_encoded = false;
+      return true;
     }
-    all_encoded &= checked.accepted && EncodeOne(*row, text, hex, checked.data);
+    all_encoded &= EncodeOne(*row, text, hex, checked.data);
     return true;
   };
   if (*data == "-") {
-    ForEachLine(drawing, one);
+    all_read = ForEachLine(drawing, false, one) == Lines::kDone;
   } else {
     lintok::ProgressLine no_progress(false);
-    one(std::string(*data), 0, no_progress);
+    one(std::string(*data), 0, {}, no_progress);
   }
-  return std::fflush(stdout) == 0 && all_encoded ? 0 : 1;
+  return OutputWritten() && all_encoded && all_read ? 0 : 1;
 }
 
 namespace {
@@ -245,11 +335,7 @@ namespace {
 #ifdef LINTOK_ENCODE_DRAWING
 // True when the bars of `data` are not empty.
 bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
-  char* bars = (row.DLLNo == 0 ? TTFBarA : TTFBarB)(row.Symbology, data.c_str());
-  if (bars == nullptr) return false;
-  const bool encodes = SysStringByteLen(bars) > 0;
-  SysFreeString(bars);
-  return encodes;
+  return !Call(row.DLLNo == 0 ? TTFBarA : TTFBarB, row.Symbology, data).empty();
 }
 
 // Bytes as they can stand in a message: printable ASCII, others as \xNN.
@@ -269,15 +355,23 @@ std::string Shown(std::string_view bytes) {
 }
 #endif
 
-int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing& drawing,
-         std::string_view data) {
+int Draw(const lintok::SymbologyRow& row, const Drawing& drawing, std::string_view data) {
   const bool lines = data == "-";
-  for (const std::string* file : {&drawing.png, &drawing.svg, &drawing.wmf, &drawing.emf}) {
+  bool fixed_name = false;
+  const std::string* const files[] = {&drawing.png, &drawing.svg, &drawing.wmf, &drawing.emf};
+  for (const std::string* file : files) {
     if (file->empty()) continue;
     if (!lintok::NumberedPath(*file, 1))
       return Fail("FILE " + *file + ": only one %d or %0Nd, and %% for a percent sign");
     if (!lines && lintok::HasNumberField(*file))
       return Fail("FILE " + *file + " is numbered by line: DATA must be -");
+    fixed_name |= !lintok::HasNumberField(*file);
+    for (const std::string* other : files) {
+      if (other == file) break;
+      if (!other->empty() &&
+          SameFile(*lintok::NumberedPath(*file, 1), *lintok::NumberedPath(*other, 1)))
+        return Fail("FILE " + *other + " and " + *file + ": two forms cannot go to one file");
+    }
   }
 #ifdef LINTOK_ENCODE_DRAWING
   lintok::DrawingOptions options;
@@ -287,22 +381,28 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
                  : drawing.hrc == "above" ? lintok::ReadableLine::kAbove
                                           : lintok::ReadableLine::kNone;
   options.check = drawing.check;
-  lintok::CopyDrawing drawer(argc, argv, row, options);
+  lintok::CopyDrawing drawer(row, options);
+  // A family that is not there would be drawn in another font.
+  const std::string family = options.font.empty() ? std::string(row.PreviewFont) : options.font;
+  if (!lintok::FamilyInstalled(family))
+    return Fail("the font family \"" + family + "\" is not installed (see --list for the fonts)");
   bool all_encoded = true, all_read = true;
   std::vector<lintok::GreyPicture> drawn;
-  auto one = [&](const std::string& line_data, long number, lintok::ProgressLine& progress) {
+  auto one = [&](const std::string& line_data, long number, const std::string& unread,
+                 lintok::ProgressLine& progress) {
     auto name = [&](const std::string& pattern) {
       return pattern.empty() ? pattern : *lintok::NumberedPath(pattern, number);
     };
-    const lintok::CheckedData checked = lintok::CheckData(row, line_data, drawing.leading_digit);
+    const lintok::CheckedData checked = Checked(row, line_data, unread, drawing.leading_digit);
     if (!checked.accepted) {
       progress.Wipe();
       lintok::ReportRefused(lines ? number : 0, checked.reason);
-      if (!drawing.Any()) std::fputc('\n', stdout);
+      if (!drawing.Any()) Out("\n");  // the font strings: one output line for each input line
+      all_encoded = false;
+      return true;
     }
-    const bool encodes = checked.accepted &&
-                         (drawing.Any() ? Encodes(row, checked.data)
-                                        : EncodeOne(row, drawing.text, drawing.hex, checked.data));
+    const bool encodes = drawing.Any() ? Encodes(row, checked.data)
+                                       : EncodeOne(row, drawing.text, drawing.hex, checked.data);
     if (!encodes) {
       all_encoded = false;
       return true;
@@ -330,20 +430,24 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
     return true;
   };
   if (lines) {
-    bool written = true;
-    ForEachLine(drawing, [&](const std::string& line, long number, lintok::ProgressLine& progress) {
-      return written = one(line, number, progress);
-    });
-    if (!written) return 1;
+    const Lines done = ForEachLine(drawing, fixed_name, one);
+    if (done == Lines::kMoreThanOne)
+      return Fail("a FILE without %d holds one barcode, but the input has more than one line");
+    if (done == Lines::kStopped) {
+      OutputWritten();
+      return 1;
+    }
   } else {
     lintok::ProgressLine no_progress(false);
-    if (!one(std::string(data), 1, no_progress)) return 1;
+    if (!one(std::string(data), 1, {}, no_progress)) {
+      OutputWritten();
+      return 1;
+    }
   }
-  return std::fflush(stdout) == 0 && all_encoded && all_read ? 0 : 1;
+  return OutputWritten() && all_encoded && all_read ? 0 : 1;
 #else
-  (void)argc;
-  (void)argv;
   (void)row;
+  (void)fixed_name;
   return Fail(drawing.verify ? "this build reads no barcodes back (it was built without Qt)"
                              : "this build draws no files (it was built without Qt)");
 #endif

@@ -19,10 +19,11 @@ std::string Encoded(char* (*entry)(std::int32_t, const char*), int code, const s
   return bytes;
 }
 
+// The readable text leaves out the control characters below 32 (DEL stays).
 std::string WithoutControls(std::string_view text) {
   std::string out;
   for (char c : text)
-    if (static_cast<unsigned char>(c) >= 32 && c != 127) out.push_back(c);
+    if (static_cast<unsigned char>(c) >= 32) out.push_back(c);
   return out;
 }
 
@@ -103,8 +104,10 @@ ReadBack ReadAndCompare(const SymbologyRow& row, const std::string& data,
   if (!back.read) return back;
   if (row.DLLNo == 1 && (code == 5 || code == 6)) {  // the digits of the GS1 element string
     back.matches = Digits(*back.read) == Digits(back.expected) && !back.expected.empty();
+  } else if (back.expected.empty()) {  // data of control characters only, read as they are
+    back.matches = !back.read->empty() && *back.read == data;
   } else {
-    back.matches = WithoutControls(*back.read) == back.expected && !back.expected.empty();
+    back.matches = WithoutControls(*back.read) == back.expected;
   }
   return back;
 }

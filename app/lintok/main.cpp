@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <string_view>
 
 #include "core/posix_file_existence.h"
 #include "core/startup.h"
@@ -28,9 +29,36 @@ class InstallationMessage final : public lintok::MessageBox {
   lintok::QtMessageBox box_;
 };
 
+// --help and --version, answered before the toolkit starts, so that they need
+// no display; -1 when the command line asks for neither.
+int AnswerWithoutDisplay(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") break;
+    if (arg == "--version") {
+      std::fputs("lintok (LINTOK) " LINTOK_VERSION "\n", stdout);
+    } else if (arg == "--help" || arg == "-h") {
+      std::fputs(
+          "usage: lintok [TOOLKIT OPTIONS]\n"
+          "The LINTOK barcode workbench: pick a symbology, type the data, copy the\n"
+          "barcode; its hot key turns copied text into a barcode in any program.\n"
+          "  -h, --help      this summary\n"
+          "  --version       the version of LINTOK\n"
+          "It takes the Qt toolkit's options, among them -display DISPLAY and\n"
+          "-platform NAME. The encoders on the command line: lintok-encode --help.\n",
+          stdout);
+    } else {
+      continue;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int answered = AnswerWithoutDisplay(argc, argv); answered >= 0) return answered;
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("lintok"));
   QApplication::setWindowIcon(lintok::ProgramIcon());

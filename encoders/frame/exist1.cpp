@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,7 @@ bool AnyFileMatches(const std::string& path) {
     pattern = slash == std::string::npos ? path : path.substr(slash + 1);
   }
   if (pattern.empty()) return false;
-  if (!lintok::HasWildcard(pattern)) return IsRegularFile(path);
+  if (!lintok::HasWildcard<char>(pattern)) return IsRegularFile(path);
 
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return false;
@@ -42,7 +43,9 @@ bool AnyFileMatches(const std::string& path) {
     const dirent* entry = ::readdir(dir);
     if (entry == nullptr) break;
     std::string_view name = entry->d_name;
-    if (name == "." || name == ".." || !lintok::WildcardMatches(pattern, name, false)) continue;
+    if (name == "." || name == ".." ||
+        !lintok::WildcardMatches<char>(pattern, name, std::equal_to<>()))
+      continue;
     found = entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
                                         IsRegularFile(prefix + std::string(name)));
   }

@@ -7,38 +7,37 @@
 
 namespace lintok {
 
-constexpr char FoldCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-// Iterative, with one backtrack point, so no input can make it slow. With
-// `ignore_case`, ASCII letters match either case, as a Windows file system does.
-constexpr bool WildcardMatches(std::string_view pattern, std::string_view name, bool ignore_case) {
-  auto same = [ignore_case](char a, char b) {
-    return a == b || (ignore_case && FoldCase(a) == FoldCase(b));
-  };
-  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+// Iterative, with one backtrack point, so no input can make it slow. `same`
+// says whether a pattern character matches a name character (the file
+// system's rule: exact on POSIX, without case on Windows).
+template <class Char, class Same>
+constexpr bool WildcardMatches(std::basic_string_view<Char> pattern,
+                               std::basic_string_view<Char> name, Same same) {
+  constexpr auto npos = std::basic_string_view<Char>::npos;
+  std::size_t p = 0, n = 0, star = npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && pattern[p] != '*' &&
-        (pattern[p] == '?' || same(pattern[p], name[n]))) {
+    if (p < pattern.size() && pattern[p] != Char('*') &&
+        (pattern[p] == Char('?') || same(pattern[p], name[n]))) {
       ++p;
       ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
+    } else if (p < pattern.size() && pattern[p] == Char('*')) {
       star = p++;
       resume = n;
-    } else if (star != std::string_view::npos) {
+    } else if (star != npos) {
       p = star + 1;
       n = ++resume;
     } else {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
+  while (p < pattern.size() && pattern[p] == Char('*')) ++p;
   return p == pattern.size();
 }
 
-constexpr bool HasWildcard(std::string_view s) {
-  return s.find_first_of("*?") != std::string_view::npos;
+template <class Char>
+constexpr bool HasWildcard(std::basic_string_view<Char> s) {
+  constexpr Char wildcards[] = {Char('*'), Char('?'), Char(0)};
+  return s.find_first_of(wildcards) != std::basic_string_view<Char>::npos;
 }
 
 }  // namespace lintok

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Exist1 of both DLLs on Windows paths: '\' and '/', drive letters, a drive
-// that does not exist, letters in either case.
+// that does not exist, letters in either case (beyond ASCII too).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -113,6 +113,38 @@ TEST_P(Exist1OnWindows, DriveRelativePathsAndMissingDrives) {
   };
   for (const Case& c : cases) EXPECT_EQ(exist1_(c.path.c_str()), c.expected) << c.path;
   ::SetCurrentDirectoryA(saved);
+}
+
+// `text` in the ANSI code page; empty when a character has no byte there.
+std::string Ansi(const wchar_t* text) {
+  BOOL lossy = FALSE;
+  char bytes[MAX_PATH];
+  const int n = ::WideCharToMultiByte(CP_ACP, 0, text, -1, bytes, MAX_PATH, nullptr, &lossy);
+  return n > 0 && !lossy ? std::string(bytes) : std::string();
+}
+
+// Names compare as the file system compares them, with and without wildcards.
+TEST_P(Exist1OnWindows, AccentedLettersMatchEitherCase) {
+  const std::string upper = Ansi(L"\u00c91.txt"), lower = Ansi(L"\u00e91.txt"),
+                    other = Ansi(L"\u00e81.txt");  // É, é, è
+  if (upper.empty() || lower.empty() || other.empty())
+    GTEST_SKIP() << "the ANSI code page has no accented Latin letters";
+  const std::string file = root_ + "files\\" + upper;
+  const HANDLE h = ::CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  ::CloseHandle(h);
+  const std::string folder = root_ + "files\\";
+  const Case cases[] = {
+      {folder + upper, -1},
+      {folder + lower, -1},
+      {folder + lower.substr(0, lower.size() - 5) + "?.txt", -1},  // é?.txt
+      {folder + lower.substr(0, lower.size() - 5) + "*", -1},      // é*
+      {folder + other, 0},
+      {folder + other.substr(0, other.size() - 5) + "?.txt", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(exist1_(c.path.c_str()), c.expected) << c.path;
+  ::DeleteFileA(file.c_str());
 }
 
 TEST_P(Exist1OnWindows, DegenerateInput) {
