@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "grade_command.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
 #include "progress_line.h"
@@ -49,7 +50,14 @@ void Usage(std::FILE* to) {
       "  --verify      read every drawn barcode back and compare it with the data;\n"
       "                a line that reads otherwise is reported and the exit status\n"
       "                is 1 (without a file, the Bit Map copy is drawn in memory)\n"
-      "  --quiet       no progress line for long batches on a terminal\n",
+      "  --quiet       no progress line for long batches on a terminal\n"
+      "Print quality (ISO/IEC 15416 grade, 4.0 to 0.0, A to F, and what limits it):\n"
+      "  --grade DPI   each barcode as a printer of DPI prints it, in --font and --size\n"
+      "  --grade-image FILE --dpi N   a PNG of the barcode of DATA, scanned at N dpi\n"
+      "  --sizes DPI   the half-point sizes whose module is a whole number of dots\n"
+      "  --aperture MM|NX  measuring aperture (default 6 mil for EAN/UPC, else 0.5X)\n"
+      "  --gain DOTS   dot gain of the printer (-0.9 to 0.9)\n"
+      "  --min-grade C exit status 1 naming the lines that grade below C\n",
       to);
 }
 
@@ -139,8 +147,13 @@ int main(int argc, char** argv) {
   Drawing drawing;
   std::optional<std::string_view> symbology, data;
   bool options_done = false;
+  lintok::GradeCommand grading;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (std::string error; !options_done && grading.Take(arg, argc, argv, i, error)) {
+      if (!error.empty()) return Fail(error);
+      continue;
+    }
     std::string* file = !options_done && arg == "--png"    ? &drawing.png
                         : !options_done && arg == "--svg"  ? &drawing.svg
                         : !options_done && arg == "--wmf"  ? &drawing.wmf
@@ -194,6 +207,13 @@ int main(int argc, char** argv) {
     if (symbology) return Fail("--list takes no other argument");
     List();
     return 0;
+  }
+  if (grading.Any()) {
+    if (drawing.Any() || drawing.verify || text || hex)
+      return Fail("--grade, --grade-image and --sizes write no other output");
+    const lintok::SymbologyRow* row = symbology ? ParseSymbology(*symbology) : nullptr;
+    if (row == nullptr) return Fail("a SYMBOLOGY from --list is needed (try --help)");
+    return grading.Run(*row, data, drawing.font, drawing.size, "lintok-encode");
   }
   if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
