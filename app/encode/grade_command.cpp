@@ -4,6 +4,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +73,12 @@ std::string Describe(const grade::SymbolGrade& g) {
     if (!s.failure.empty()) return out + " (" + s.failure + ")";
   }
   return out;
+}
+
+// Whether any scan line read the symbol as the characters of its data.
+bool Reads(const grade::SymbolGrade& g) {
+  return std::any_of(g.scans.begin(), g.scans.end(),
+                     [](const grade::ScanGrade& s) { return s.decoded; });
 }
 
 // A PNG as 8-bit grey; empty when it cannot be read.
@@ -159,7 +166,12 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
   if (!data && !sizes_) return fail("SYMBOLOGY and DATA are needed (try --help)");
   const grade::Symbology symbology = SymbologyOf(row);
   const bool retail = symbology == grade::Symbology::EanUpc;
-  const std::string minName = minLetter_ ? std::string(1, minLetter_) : "";
+  char minName[16] = "";
+  if (minLetter_) {
+    minName[0] = minLetter_;
+  } else if (minGrade_) {
+    std::snprintf(minName, sizeof minName, "%.1f", *minGrade_);
+  }
 
   auto apertureOf = [&](double pixelsPerInch, double modulePixels) {
     if (apertureMm_) return *apertureMm_ / 25.4 * pixelsPerInch;
@@ -192,9 +204,9 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     if (module <= 0) module = *dpi_ / 100.0;  // 0.25 mm, when no line decodes
     const grade::SymbolGrade g = grade::GradeImage(image, symbol, apertureOf(*dpi_, module));
     std::printf("%s\t%s\n", image_.c_str(), Describe(g).c_str());
+    if (!Reads(g)) return fail(image_ + " does not read as the data", 1);
     if (minGrade_ && g.grade < *minGrade_ - 1e-9)
-      return fail(
-          image_ + " grades below " + (minName.empty() ? std::to_string(*minGrade_) : minName), 1);
+      return fail(image_ + " grades below " + minName, 1);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
@@ -241,7 +253,7 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
 
-  std::vector<long> below;
+  std::vector<long> below, unread;
   bool allEncoded = true;
   auto one = [&](const std::string& line, long number) {
     const std::string bars = Bars(row, line);
@@ -252,6 +264,7 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     }
     const grade::SymbolGrade g = gradeAt(bars, size, *grade_);
     std::printf("%ld\t%s\n", number, Describe(g).c_str());
+    if (!Reads(g)) unread.push_back(number);
     if (minGrade_ && g.grade < *minGrade_ - 1e-9) below.push_back(number);
   };
   if (*data == "-") {
@@ -264,15 +277,16 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     one(std::string(*data), 1);
   }
   if (std::fflush(stdout) != 0) return 1;
-  if (!below.empty()) {
+  auto name = [&](const std::vector<long>& numbers, const std::string& what) {
+    if (numbers.empty()) return;
     std::string lines;
-    for (long n : below) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
-    fail("below " + (minName.empty() ? std::to_string(*minGrade_) : minName) + ": line" +
-             (below.size() > 1 ? "s " : " ") + lines,
-         1);
-  }
+    for (long n : numbers) lines += (lines.empty() ? "" : ", ") + std::to_string(n);
+    fail(what + ": line" + (numbers.size() > 1 ? "s " : " ") + lines, 1);
+  };
+  name(unread, "printed, no scan line reads the data");
+  if (minGrade_) name(below, std::string("below ") + minName);
   if (!allEncoded) fail("empty or too long data gives no barcode", 1);
-  return below.empty() && allEncoded ? 0 : 1;
+  return below.empty() && unread.empty() && allEncoded ? 0 : 1;
 }
 
 }  // namespace lintok
