@@ -317,13 +317,13 @@ ScanGrade GradeProfile(std::span<const float> p, const Symbol& expected) {
 namespace {
 
 // The row's dark pixels (below the half way between its lightest and darkest).
-int EdgesOf(const GreyImage& image, int y, std::vector<bool>* dark = nullptr) {
+int EdgesOf(const GreyImage& image, int y, std::vector<std::uint8_t>* dark = nullptr) {
   const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
   const auto [lo, hi] = std::minmax_element(row, row + image.width);
   if (*hi - *lo < 20) return 0;
   const int t = (*lo + *hi) / 2;
   int edges = 0;
-  if (dark) dark->assign(static_cast<std::size_t>(image.width), false);
+  if (dark) dark->assign(static_cast<std::size_t>(image.width), 0);
   for (int x = 0; x < image.width; ++x) {
     if (dark) (*dark)[x] = row[x] < t;
     if (x > 0 && (row[x] < t) != (row[x - 1] < t)) ++edges;
@@ -333,7 +333,7 @@ int EdgesOf(const GreyImage& image, int y, std::vector<bool>* dark = nullptr) {
 
 // Whether two rows' dark pixels are the same in 95 % of the columns from the
 // first to the last dark pixel of either.
-bool Agree(const std::vector<bool>& a, const std::vector<bool>& b) {
+bool Agree(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
   const std::size_t n = std::min(a.size(), b.size());
   std::size_t first = n, last = 0;
   for (std::size_t x = 0; x < n; ++x) {
@@ -384,29 +384,30 @@ SymbolGrade GradeImage(const GreyImage& image, const Symbol& expected, double ap
   // The bars: the tallest band of rows whose dark pixels agree (the bars'
   // height, not the readable line below them), and the rows next to it that
   // agree with its middle row.
-  const int stride = std::max(1, image.height / 64);
-  std::vector<bool> reference, row;
-  int bandStart = -1, bandEnd = -1, best = -1, bestLength = 0;
+  const int stride = std::max(1, image.height / 32);
+  std::vector<std::uint8_t> reference, row;
+  int bandStart = -1, bandEnd = -1, bestStart = -1, bestEnd = -1;
   for (int y = 0; y < image.height; y += stride) {
     const bool bars = EdgesOf(image, y, &row) >= 4;
     if (bars && bandStart >= 0 && Agree(reference, row)) {
       bandEnd = y;
     } else {
       bandStart = bandEnd = bars ? y : -1;
-      reference = row;
+      reference.swap(row);
     }
-    if (bandStart >= 0 && bandEnd - bandStart + stride > bestLength)
-      bestLength = bandEnd - bandStart + stride, best = (bandStart + bandEnd) / 2;
+    if (bandStart >= 0 && (bestStart < 0 || bandEnd - bandStart > bestEnd - bestStart))
+      bestStart = bandStart, bestEnd = bandEnd;
   }
-  if (best < 0) {
+  if (bestStart < 0) {
     out.error = "no bars found";
     return out;
   }
-  EdgesOf(image, best, &reference);
+  // The band's edges lie within a stride of its first and last sampled rows.
+  EdgesOf(image, (bestStart + bestEnd) / 2, &reference);
   auto agrees = [&](int y) { return EdgesOf(image, y, &row) > 0 && Agree(reference, row); };
-  int top = best, bottom = best;
-  while (top > 0 && agrees(top - 1)) --top;
-  while (bottom + 1 < image.height && agrees(bottom + 1)) ++bottom;
+  int top = bestStart, bottom = bestEnd;
+  while (top > std::max(0, bestStart - stride) && agrees(top - 1)) --top;
+  while (bottom + 1 < std::min(image.height, bestEnd + stride) && agrees(bottom + 1)) ++bottom;
   const double height = bottom - top + 1;
 
   // Ten scan lines evenly across the inspection band, 10 % to 90 % of the
