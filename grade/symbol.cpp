@@ -168,7 +168,6 @@ Symbol SymbolOf(Symbology symbology, std::string_view fontString) {
   } else {
     Linear(symbology, fontString, out);
   }
-  if (out.characters.empty() && out.error.empty()) out.error = "no bar pattern";
   return out;
 }
 
