@@ -5,6 +5,7 @@
 //   lintok-encode [--text] [--hex] SYMBOLOGY DATA|-
 //   lintok-encode [--png F] [--svg F] [--wmf F] [--emf F] [--font FAMILY] [--size N]
 //                 [--hrc below|above|none] [--check] [--verify] [--quiet] SYMBOLOGY DATA|-
+//   lintok-encode --grade DPI|--sizes DPI|--grade-image FILE --dpi N [...] SYMBOLOGY DATA
 //   lintok-encode --list
 #include <cstdio>
 #include <cstring>
