@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "builder/design.h"
 
@@ -30,6 +31,9 @@ PrintedSymbol Print(const fonts::TextRasterizer& font, std::string_view fontStri
   // gain of their shared side (a thinning one leaves its own uncovered there).
   const double gain = std::clamp(printer.gain, -0.9, 0.9);
   const int s = gain == 0 ? 1 : 4;
+  constexpr double kMaxPixels = 1 << 27;
+  if (static_cast<double>(w) * h * s * s > kMaxPixels)
+    throw std::length_error("too large to print at this resolution");
   out.width = w * s, out.height = h * s;
   out.pixelsPerInch = printer.dpi * s;
   out.moduleDots = moduleEm * points * printer.dpi / 72.0;

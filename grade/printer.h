@@ -28,7 +28,8 @@ struct PrintedSymbol {
   double moduleDots = 0;  // the font's module in printer dots
 };
 
-// `moduleEm`: the font's module as a part of its em.
+// `moduleEm`: the font's module as a part of its em. Throws
+// std::length_error for a print of more than 2^27 pixels.
 PrintedSymbol Print(const fonts::TextRasterizer& font, std::string_view fontString, double points,
                     double moduleEm, const Printer& printer);
 

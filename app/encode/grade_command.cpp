@@ -220,13 +220,21 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     return fail(e.what(), 1);
   }
   const double moduleEm = grade::ModuleEm(symbology);
+  // The grade of `bars` printed at `size` points; an error for a print too
+  // large to hold.
   auto gradeAt = [&](const std::string& bars, double size, int dpi) {
     const grade::Symbol symbol = grade::SymbolOf(symbology, bars);
-    const grade::PrintedSymbol printed =
-        grade::Print(*rasterizer, bars, size, moduleEm, {dpi, gain_});
-    const double scale = printed.pixelsPerInch / dpi;
-    return grade::GradeImage(printed.Image(), symbol,
-                             apertureOf(printed.pixelsPerInch, printed.moduleDots * scale));
+    try {
+      const grade::PrintedSymbol printed =
+          grade::Print(*rasterizer, bars, size, moduleEm, {dpi, gain_});
+      const double scale = printed.pixelsPerInch / dpi;
+      return grade::GradeImage(printed.Image(), symbol,
+                               apertureOf(printed.pixelsPerInch, printed.moduleDots * scale));
+    } catch (const std::exception& e) {
+      grade::SymbolGrade g;
+      g.error = e.what();
+      return g;
+    }
   };
   const int familySize =
       family.size() >= 2 && std::isdigit(static_cast<unsigned char>(family.back()))

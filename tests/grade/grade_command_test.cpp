@@ -86,6 +86,12 @@ TEST(GradeCommand, SizesListWholeDotModules) {
   EXPECT_EQ(sizes.output.find("\n86."), std::string::npos);  // over 72 points
 }
 
+TEST(GradeCommand, RefusesAPrintTooLargeToHold) {
+  const Outcome huge = Encode("--grade 2400 --size 1000 code128 ABCDEFGHIJ");
+  EXPECT_EQ(huge.status, 1);
+  EXPECT_NE(huge.output.find("0.0 F\tline too large"), std::string::npos) << huge.output;
+}
+
 TEST(GradeCommand, RefusesMalformedOptions) {
   for (const char* arguments : {
            "--grade code128 LINTOK",
