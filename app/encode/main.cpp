@@ -5,6 +5,7 @@
 //   lintok-encode [--text] [--hex] SYMBOLOGY DATA|-
 //   lintok-encode [--png F] [--svg F] [--wmf F] [--emf F] [--font FAMILY] [--size N]
 //                 [--hrc below|above|none] [--check] [--verify] [--quiet] SYMBOLOGY DATA|-
+//   lintok-encode --grade DPI|--sizes DPI|--grade-image FILE --dpi N [...] SYMBOLOGY DATA
 //   lintok-encode --list | --version
 #include <cerrno>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "checked_data.h"
 #include "core/catalogue.h"
 #include "line_reader.h"
+#include "grade_command.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
 #include "progress_line.h"
@@ -81,7 +83,14 @@ void Usage(std::FILE* to) {
       "                of ean14 (0 to 8), the extension digit of sscc (3)\n"
       "  --list        the symbologies, their codes and fonts\n"
       "  --version     the version of LINTOK\n"
-      "A FILE without %d holds one barcode: one line of input at most.\n",
+      "A FILE without %d holds one barcode: one line of input at most.\n"
+      "Print quality (ISO/IEC 15416 grade, 4.0 to 0.0, A to F, and what limits it):\n"
+      "  --grade DPI   each barcode as a printer of DPI prints it, in --font and --size\n"
+      "  --grade-image FILE --dpi N   a PNG of the barcode of DATA, scanned at N dpi\n"
+      "  --sizes DPI   the half-point sizes whose module is a whole number of dots\n"
+      "  --aperture MM|NX  measuring aperture (default 6 mil for EAN/UPC, else 0.5X)\n"
+      "  --gain DOTS   dot gain of the printer (-0.9 to 0.9)\n"
+      "  --min-grade C exit status 1 naming the lines that grade below C\n",
       to);
 }
 
@@ -226,8 +235,13 @@ int main(int argc, char** argv) {
   std::string leading_digit;
   std::optional<std::string_view> symbology, data;
   bool options_done = false;
+  lintok::GradeCommand grading;
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (std::string error; !options_done && grading.Take(arg, argc, argv, i, error)) {
+      if (!error.empty()) return Fail(error);
+      continue;
+    }
     std::string* file = !options_done && arg == "--png"    ? &drawing.png
                         : !options_done && arg == "--svg"  ? &drawing.svg
                         : !options_done && arg == "--wmf"  ? &drawing.wmf
@@ -290,6 +304,13 @@ int main(int argc, char** argv) {
     if (symbology) return Fail("--list takes no other argument");
     List();
     return OutputWritten() ? 0 : 1;
+  }
+  if (grading.Any()) {
+    if (drawing.Any() || drawing.verify || text || hex)
+      return Fail("--grade, --grade-image and --sizes write no other output");
+    const lintok::SymbologyRow* row = symbology ? ParseSymbology(*symbology) : nullptr;
+    if (row == nullptr) return Fail("a SYMBOLOGY from --list is needed (try --help)");
+    return grading.Run(*row, data, drawing.font, drawing.size, "lintok-encode");
   }
   if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
