@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <vector>
 
 #include "grade/grader.h"
 #include "grade/printer.h"
+#include "line_reader.h"
 #include "lintok/encoders.h"
 
 namespace lintok {
@@ -153,7 +153,8 @@ bool GradeCommand::Take(std::string_view arg, int argc, char** argv, int& i, std
 }
 
 int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> data,
-                      const std::string& font, int points, const char* program) const {
+                      const std::string& font, int points, const Checker& checked,
+                      std::size_t longest, const char* program) const {
   auto fail = [program](const std::string& message, int status = 2) {
     std::fprintf(stderr, "%s: %s\n", program, message.c_str());
     return status;
@@ -183,8 +184,9 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     int width = 0, height = 0;
     const std::vector<std::uint8_t> pixels = ReadGreyPng(image_, width, height);
     if (pixels.empty()) return fail("cannot read " + image_ + " as a PNG", 1);
-    const std::string bars = Bars(row, std::string(*data));
-    if (bars.empty()) return fail("empty or too long data gives no barcode", 1);
+    const std::optional<std::string> accepted = checked(std::string(*data), 0, false);
+    if (!accepted) return 1;
+    const std::string bars = Bars(row, *accepted);
     const grade::Symbol symbol = grade::SymbolOf(symbology, bars);
     const grade::GreyImage image{width, height, pixels};
     // The module from a first look through a 6-mil aperture, for an aperture
@@ -246,8 +248,10 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     // Half-point sizes whose module is nearest a whole number of dots; EAN/UPC
     // within the magnifications 80 % to 200 %.
     const int dpi = *sizes_;
-    const std::string bars =
-        Bars(row, data ? std::string(*data) : std::string(retail ? "0" : "0123"));
+    const std::optional<std::string> accepted =
+        data ? checked(std::string(*data), 0, false) : std::string(retail ? "0" : "0123");
+    if (!accepted) return 1;
+    const std::string bars = Bars(row, *accepted);
     const double dotsPerPoint = dpi / 72.0 * moduleEm;
     const double low = retail ? 80 : 4, high = retail ? 200 : 72;
     std::printf("%-7s %-6s %-9s %-8s %s\n", "POINTS", "DOTS", "MODULE", "GRADE", "LIMIT");
@@ -263,8 +267,10 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
 
   std::vector<long> below, unread;
   bool allEncoded = true;
-  auto one = [&](const std::string& line, long number) {
-    const std::string bars = Bars(row, line);
+  const bool from_input = *data == "-";
+  auto one = [&](const std::string& line, long number, bool cut) {
+    const std::optional<std::string> accepted = checked(line, from_input ? number : 0, cut);
+    const std::string bars = accepted ? Bars(row, *accepted) : std::string();
     if (bars.empty()) {
       allEncoded = false;
       std::printf("%ld\t-\tno barcode\n", number);
@@ -275,14 +281,14 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     if (!Reads(g)) unread.push_back(number);
     if (minGrade_ && g.grade < *minGrade_ - 1e-9) below.push_back(number);
   };
-  if (*data == "-") {
+  if (from_input) {
+    LineReader reader(stdin, longest);
     std::string line;
-    for (long number = 1; std::getline(std::cin, line); ++number) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      one(line, number);
-    }
+    bool cut = false;
+    for (long number = 1; reader.Next(line, cut); ++number) one(line, number, cut);
+    if (reader.Failed()) return fail("cannot read standard input", 1);
   } else {
-    one(std::string(*data), 1);
+    one(std::string(*data), 1, false);
   }
   if (std::fflush(stdout) != 0) return 1;
   auto name = [&](const std::vector<long>& numbers, const std::string& what) {
@@ -293,7 +299,6 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
   };
   name(unread, "printed, no scan line reads the data");
   if (minGrade_) name(below, std::string("below ") + minName);
-  if (!allEncoded) fail("empty or too long data gives no barcode", 1);
   return below.empty() && unread.empty() && allEncoded ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 // module is a whole number of printer dots (--sizes DPI).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,11 +21,18 @@ class GradeCommand {
   bool Take(std::string_view arg, int argc, char** argv, int& i, std::string& error);
   bool Any() const { return taken_; }
 
+  // The data of a line as the encoders are to take it, or nothing when the
+  // line is refused (the checker reports why). `number` is 0 for data given
+  // as an argument; `cut` tells that the line was longer than the bound.
+  using Checker =
+      std::function<std::optional<std::string>(const std::string& line, long number, bool cut)>;
+
   // Runs what the options ask; `data` may be "-" (one barcode a line of
-  // standard input) and is optional for --sizes. `font` and `points`
-  // (0: the family's size) choose the font. Returns the exit status.
+  // standard input, each line at most `longest` bytes) and is optional for
+  // --sizes. Every line passes `checked` before it is encoded. `font` and
+  // `points` (0: the family's size) choose the font. Returns the exit status.
   int Run(const SymbologyRow& row, std::optional<std::string_view> data, const std::string& font,
-          int points, const char* program) const;
+          int points, const Checker& checked, std::size_t longest, const char* program) const;
 
  private:
   std::optional<int> grade_, sizes_, dpi_;

@@ -17,8 +17,8 @@
 
 #include "checked_data.h"
 #include "core/catalogue.h"
-#include "line_reader.h"
 #include "grade_command.h"
+#include "line_reader.h"
 #include "lintok/encoders.h"
 #include "numbered_path.h"
 #include "progress_line.h"
@@ -146,6 +146,11 @@ bool SameFile(const std::string& a, const std::string& b) {
   return error ? a == b : x == y;
 }
 
+// Why a line read only in part gives no barcode; empty for a line read whole.
+std::string Unread(bool cut) {
+  return cut ? "longer than " + std::to_string(kLongestLine) + " bytes" : std::string();
+}
+
 // A line checked before it is encoded: refused when it was read only in part
 // (over-long lines), else as the refusal rule says (a NUL inside, characters
 // the symbology cannot take, ...).
@@ -203,9 +208,7 @@ Lines ForEachLine(const Drawing& options, bool only_one, One one) {
   Lines lines = Lines::kDone;
   for (long number = 1; reader.Next(line, cut); ++number) {
     if (only_one && number == 1 && !reader.AtEnd()) return Lines::kMoreThanOne;
-    const std::string unread =
-        cut ? "longer than " + std::to_string(kLongestLine) + " bytes" : std::string();
-    if (!one(line, number, unread, progress) || output_error != 0) {
+    if (!one(line, number, Unread(cut), progress) || output_error != 0) {
       lines = Lines::kStopped;
       break;
     }
@@ -305,19 +308,26 @@ int main(int argc, char** argv) {
     List();
     return OutputWritten() ? 0 : 1;
   }
-  if (grading.Any()) {
-    if (drawing.Any() || drawing.verify || text || hex)
-      return Fail("--grade, --grade-image and --sizes write no other output");
-    const lintok::SymbologyRow* row = symbology ? ParseSymbology(*symbology) : nullptr;
-    if (row == nullptr) return Fail("a SYMBOLOGY from --list is needed (try --help)");
-    return grading.Run(*row, data, drawing.font, drawing.size, "lintok-encode");
-  }
-  if (!symbology || !data) return Fail("SYMBOLOGY and DATA are needed (try --help)");
+  if (grading.Any() && (drawing.Any() || drawing.verify || text || hex))
+    return Fail("--grade, --grade-image and --sizes write no other output");
+  if (!symbology || (!data && !grading.Any()))
+    return Fail("SYMBOLOGY and DATA are needed (try --help)");
   const lintok::SymbologyRow* row = ParseSymbology(*symbology);
   if (row == nullptr) return Fail("unknown symbology " + std::string(*symbology) + " (see --list)");
   if (!leading_digit.empty()) {
     if (auto error = lintok::LeadingDigitError(*row, leading_digit)) return Fail(*error);
     drawing.leading_digit = leading_digit[0];
+  }
+  if (grading.Any()) {
+    auto checked = [&](const std::string& line, long number,
+                       bool cut) -> std::optional<std::string> {
+      const lintok::CheckedData c = Checked(*row, line, Unread(cut), drawing.leading_digit);
+      if (c.accepted) return c.data;
+      lintok::ReportRefused(number, c.reason);
+      return std::nullopt;
+    };
+    return grading.Run(*row, data, drawing.font, drawing.size, checked, kLongestLine,
+                       "lintok-encode");
   }
   if (drawing.Any() && (text || hex)) return Fail("--text and --hex do not go with drawing");
   if (drawing.Any() || drawing.verify) {

@@ -86,6 +86,17 @@ TEST(GradeCommand, SizesListWholeDotModules) {
   EXPECT_EQ(sizes.output.find("\n86."), std::string::npos);  // over 72 points
 }
 
+TEST(GradeCommand, GradesOnlyDataTheBarcodeHoldsAsGiven) {
+  // A letter O for a zero: the library would make a barcode of other digits.
+  const Outcome mistyped = Encode("--grade 600 ean13 -", "4OO638133393\\n400638133393\\n", true);
+  EXPECT_EQ(mistyped.status, 1);
+  EXPECT_NE(mistyped.output.find("line 1: no barcode: \"O\" at position 2"), std::string::npos)
+      << mistyped.output;
+  EXPECT_NE(mistyped.output.find("1\t-\tno barcode"), std::string::npos) << mistyped.output;
+  EXPECT_NE(mistyped.output.find("2\t4.0 A"), std::string::npos) << mistyped.output;
+  EXPECT_EQ(Encode("--sizes 300 ean13 12AB").status, 1);
+}
+
 TEST(GradeCommand, RefusesAPrintTooLargeToHold) {
   const Outcome huge = Encode("--grade 2400 --size 1000 code128 ABCDEFGHIJ");
   EXPECT_EQ(huge.status, 1);
