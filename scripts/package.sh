@@ -79,6 +79,7 @@ for package in $packages; do
     echo "${soname%.so.*} ${soname##*.so.} $package (>= ${version%-*})" >> "$package/DEBIAN/shlibs"
   done
   dpkg-gensymbols -q -p"$package" -P"$package" -v"${version%-*}" -c1 >&2
+  sed -i '1a * Build-Depends-Package: liblintok-dev' "$package/DEBIAN/symbols"
   echo "activate-noawait ldconfig" > "$package/DEBIAN/triggers"
 done
 
