@@ -19,7 +19,7 @@ TAG = "SPDX-License-Identifier: Apache-2.0"
 
 # Files that carry no line: data read as it stands, or licence texts.
 SKIP = re.compile(
-    r"(^|/)(LICENSE|LICENSES/.*|packaging/copyright|packaging/changelog\.Debian\.in"
+    r"(^|/)(LICENSE|LICENSES/.*|fonts/OFL\.txt|packaging/copyright|packaging/changelog\.Debian\.in"
     r"|office/description-en\.txt|windows/zip/README\.txt)$"
     r"|/fuzz/seeds/|\.(rtf|pyc|ttf|png)$")
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Apache-2.0
 # Builds and runs every test: the main build (warnings as errors) and the
-# Debian package made from it, then a clang build with AddressSanitizer and
+# Debian packages, then a clang build with AddressSanitizer and
 # UndefinedBehaviorSanitizer, which also runs the fuzz targets for a fixed
 # number of runs.
 set -euo pipefail
@@ -12,9 +12,10 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINTOK_WERROR=ON
 cmake --build build -j "$jobs"
 scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
-# The Debian package, made from this build, checked unpacked (not installed).
-deb=$(scripts/package.sh build)
-tests/packaging/test_package.py "$deb"
+# The Debian packages, built as Debian builds them (its build flags, in
+# build-deb), checked unpacked (not installed).
+packages=$(scripts/package.sh)
+tests/packaging/test_package.py "$packages"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -2,9 +2,9 @@
 # Packs the zip for Windows users (run by the lintok_windows_zip target):
 #   NAME/32-bit/QXBCA_32.dll, QXBCB_32.dll    for 32-bit Office and programs
 #   NAME/64-bit/QXBCA_32.dll, QXBCB_32.dll    for 64-bit Office and programs
-#   NAME/fonts/*.ttf                          the barcode fonts
+#   NAME/fonts/*.ttf, NAME/fonts/OFL.txt      the barcode fonts and their licence
 #   NAME/README.txt, NAME/Lintok.bas          install notes, the VBA module
-#   NAME/LICENSE.txt
+#   NAME/LICENSE.txt                          the licence of the DLLs and the module
 # Text files get Windows line ends (the VBA editor imports modules by lines).
 set(stage ${OUT}/windows/zip-stage)
 set(top ${stage}/${NAME})
@@ -16,7 +16,8 @@ foreach(dll QXBCA_32.dll QXBCB_32.dll)
 endforeach()
 file(GLOB fonts ${FONTS}/*.ttf)
 file(COPY ${fonts} DESTINATION ${top}/fonts)
-foreach(pair "${DOCS}/README.txt|README.txt" "${DOCS}/Lintok.bas|Lintok.bas" "${LICENCE}|LICENSE.txt")
+foreach(pair "${DOCS}/README.txt|README.txt" "${DOCS}/Lintok.bas|Lintok.bas" "${LICENCE}|LICENSE.txt"
+    "${FONT_LICENCE}|fonts/OFL.txt")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)

@@ -17,7 +17,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  const FontNames names{argv[2], "Barcode font of the LINTOK barcode workbench."};
+  const FontNames names{
+      .version = argv[2],
+      .copyright = "Copyright 2026 The LINTOK developers <lintok@lintok.org>",
+      .licence =
+          "This Font Software is licensed under the SIL Open Font License, Version 1.1. "
+          "This license is available with a FAQ at: https://openfontlicense.org",
+      .licence_url = "https://openfontlicense.org"};
   try {
     for (const Family& family : kFamilies) {
       const std::vector<uint8_t> ttf = WriteTrueType(BuildFace(family), names);

@@ -255,7 +255,7 @@ std::vector<uint8_t> MakeCmap(const Face& face) {
 }
 
 std::vector<uint8_t> MakeName(const Face& face, const FontNames& names) {
-  const std::array<std::pair<uint16_t, std::string>, 7> records = {{
+  const std::array<std::pair<uint16_t, std::string>, 9> records = {{
       {0, names.copyright},
       {1, face.family},
       {2, "Regular"},
@@ -263,6 +263,8 @@ std::vector<uint8_t> MakeName(const Face& face, const FontNames& names) {
       {4, face.family},
       {5, "Version " + names.version},
       {6, face.family},
+      {13, names.licence},
+      {14, names.licence_url},
   }};
   Writer strings;
   Writer w;

@@ -13,8 +13,10 @@
 namespace lintok::fonts {
 
 struct FontNames {
-  std::string version;    // e.g. "1.15"
-  std::string copyright;  // name ID 0
+  std::string version;      // e.g. "1.15"
+  std::string copyright;    // name ID 0
+  std::string licence;      // name ID 13, the licence description
+  std::string licence_url;  // name ID 14
 };
 
 // Throws std::invalid_argument when the face does not fit the format (a

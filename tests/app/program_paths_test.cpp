@@ -12,7 +12,8 @@
 
 namespace {
 
-const char* const kLibraries[] = {"liblintok_autostring.so", "libQXBCA_32.so", "libQXBCB_32.so"};
+const char* const kLibraries[] = {"liblintok_autostring.so.1", "libQXBCA_32.so.1",
+                                  "libQXBCB_32.so.1"};
 const QString kMultiarch = QStringLiteral("lib/" LINTOK_TEST_LIBRARY_ARCHITECTURE);
 const QString kConfigured = QStringLiteral(LINTOK_TEST_LIB_DIR);
 

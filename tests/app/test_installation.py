@@ -46,11 +46,11 @@ class InstallationTest(unittest.TestCase):
                       "Application will be Terminated", text)
 
     def test_missing_encoder_library(self):
-        bench = self.start_without("lib/libQXBCB_32.so")
-        self.expect_message(bench, "libQXBCB_32.so", os.path.join(self.copy, "lib"))
+        bench = self.start_without("lib/libQXBCB_32.so.1")
+        self.expect_message(bench, "libQXBCB_32.so.1", os.path.join(self.copy, "lib"))
 
     def test_the_first_missing_file_is_named(self):
-        bench = self.start_without("lib/libQXBCB_32.so", "share/lintok/LINTOK.HLP")
+        bench = self.start_without("lib/libQXBCB_32.so.1", "share/lintok/LINTOK.HLP")
         self.expect_message(bench, "LINTOK.HLP", os.path.join(self.copy, "share", "lintok"))
 
     def test_starts_from_any_folder(self):

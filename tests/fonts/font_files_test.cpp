@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,25 +130,31 @@ TEST_P(FontFileTest, ChecksumsAndTablesAreThoseOfAValidTrueTypeFile) {
   }
 }
 
-TEST_P(FontFileTest, FamilyAndFullNameAreTheFamilyName) {
-  const std::string name(GetParam().name);
-  EXPECT_EQ(face_->family_name, name);
-  EXPECT_STREQ(face_->style_name, "Regular");
-  std::set<FT_UShort> found;
-  for (FT_UInt i = 0; i < FT_Get_Sfnt_Name_Count(face_); ++i) {
+// The name table's Windows English (US) records, by name ID.
+std::map<int, std::string> WindowsNames(FT_Face face) {
+  std::map<int, std::string> names;
+  for (FT_UInt i = 0; i < FT_Get_Sfnt_Name_Count(face); ++i) {
     FT_SfntName n;
-    ASSERT_EQ(FT_Get_Sfnt_Name(face_, i, &n), 0);
-    if (n.platform_id != TT_PLATFORM_MICROSOFT ||
-        n.language_id != TT_MS_LANGID_ENGLISH_UNITED_STATES ||
-        (n.name_id != TT_NAME_ID_FONT_FAMILY && n.name_id != TT_NAME_ID_FULL_NAME)) {
+    if (FT_Get_Sfnt_Name(face, i, &n) != 0 || n.platform_id != TT_PLATFORM_MICROSOFT ||
+        n.language_id != TT_MS_LANGID_ENGLISH_UNITED_STATES) {
       continue;
     }
     std::string ascii;  // UTF-16BE
     for (FT_UInt k = 1; k < n.string_len; k += 2) ascii.push_back(static_cast<char>(n.string[k]));
-    EXPECT_EQ(ascii, name) << "name ID " << n.name_id;
-    found.insert(n.name_id);
+    names[n.name_id] = ascii;
   }
-  EXPECT_EQ(found.size(), 2u);
+  return names;
+}
+
+TEST_P(FontFileTest, FamilyAndFullNameAreTheFamilyName) {
+  const std::string name(GetParam().name);
+  EXPECT_EQ(face_->family_name, name);
+  EXPECT_STREQ(face_->style_name, "Regular");
+  const auto names = WindowsNames(face_);
+  for (int id : {TT_NAME_ID_FONT_FAMILY, TT_NAME_ID_FULL_NAME}) {
+    ASSERT_TRUE(names.contains(id)) << "name ID " << id;
+    EXPECT_EQ(names.at(id), name) << "name ID " << id;
+  }
 
   // What fontconfig, and so fc-list, calls it.
   int count = 0;
@@ -162,6 +169,29 @@ TEST_P(FontFileTest, FamilyAndFullNameAreTheFamilyName) {
   EXPECT_EQ(reinterpret_cast<const char*>(full), name);
   EXPECT_NE(FcPatternGetString(p, FC_FAMILY, 1, &family), FcResultMatch) << "one family name";
   FcPatternDestroy(p);
+}
+
+// Anyone who finds the font file alone learns whose it is and under which
+// licence, and may embed it in documents.
+TEST_P(FontFileTest, CarriesItsCopyrightAndLicenceAndAllowsEmbedding) {
+  std::ifstream licence(LINTOK_FONT_LICENCE);
+  std::string copyright;
+  ASSERT_TRUE(std::getline(licence, copyright));
+  const auto names = WindowsNames(face_);
+  const std::map<int, std::string> expected = {
+      {TT_NAME_ID_COPYRIGHT, copyright},
+      {TT_NAME_ID_LICENSE,
+       "This Font Software is licensed under the SIL Open Font License, Version 1.1. "
+       "This license is available with a FAQ at: https://openfontlicense.org"},
+      {TT_NAME_ID_LICENSE_URL, "https://openfontlicense.org"},
+  };
+  for (const auto& [id, text] : expected) {
+    ASSERT_TRUE(names.contains(id)) << "name ID " << id;
+    EXPECT_EQ(names.at(id), text) << "name ID " << id;
+  }
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+  ASSERT_NE(os2, nullptr);
+  EXPECT_EQ(os2->fsType, 0) << "installable embedding";
 }
 
 TEST_P(FontFileTest, UnicodeMapHoldsExactlyTheBytesOfTheSymbologyAndTheirMirrors) {

@@ -34,7 +34,7 @@ class Loaded {
   FT_Error error_ = 0;
 };
 
-const FontNames kNames{"1.15", "test"};
+const FontNames kNames{"1.15", "test", "licence", "url"};
 
 Face TwoGlyphFace() {
   Face face;

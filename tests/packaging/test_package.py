@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: Apache-2.0
-"""The Debian package as a user's system gets it, checked without installing
-it: lintian's verdict, the control data and the file list, then the package
-unpacked into a folder of its own (dpkg -x), from where the command-line
-encoder runs, a C program builds against the libraries through pkg-config and
-through the CMake package, fontconfig finds the fonts and the alias, and the
-workbench starts on an X display and shows its main window.
+"""The Debian packages as a user's system gets them, checked without
+installing them: lintian's verdict, each package's control data and file
+list, then the packages unpacked into folders of their own (dpkg -x). From the
+program's packages alone (the program, the libraries, the fonts: what a
+desktop user installs) the command-line encoder runs and the workbench starts
+on an X display and shows its main window; with the development package too,
+a C program builds against the libraries through pkg-config and through the
+CMake package; fontconfig finds the fonts and the alias.
 
-    tests/packaging/test_package.py lintok_<version>_amd64.deb [unittest options]
+    tests/packaging/test_package.py PACKAGES_FOLDER [unittest options]
 
-Without a display it runs itself under scripts/with-display.sh.
+PACKAGES_FOLDER is what scripts/package.sh writes (packages/). Without a
+display it runs itself under scripts/with-display.sh.
 """
 
+import glob
 import gzip
 import os
 import re
@@ -28,43 +32,60 @@ def read(path):
 
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-DEB = ""
+DEBS = {}  # package name: .deb file
 VERSION = re.search(r"project\(lintok VERSION ([0-9.]+)",
                     read(os.path.join(SOURCE, "CMakeLists.txt"))).group(1)
+MINOR = VERSION.split(".", 1)[1]
 MULTIARCH = subprocess.run(["dpkg-architecture", "-qDEB_HOST_MULTIARCH"], check=True,
                            capture_output=True, text=True).stdout.strip()
 LIBDIR = f"usr/lib/{MULTIARCH}"
-LIBRARIES = ("libQXBCA_32", "libQXBCB_32", "liblintok_autostring")
+# The libraries every build has, by package: more may come, each in a
+# package named after its SONAME.
+LIBRARIES = {"libqxbca-32-1": "libQXBCA_32", "libqxbcb-32-1": "libQXBCB_32",
+             "liblintok-autostring1": "liblintok_autostring"}
 FAMILIES = ("QX39HD36 QX39MD36 QX39LD36 QX25HD36 QX25MD36 QX25LD36 QX93HD36 QX93MD36 QX93LD36 "
             "QXCBHD36 QXCBMD36 QXCBLD36 QXMSIH36 QXMSIM36 QXMSIL36 QX128H36 QX128M36 QX128L36 "
             "EANUPCMB").split()
 ALIAS = "60-lintok-ocr-b.conf"
 CAPTION = f"LINTOK   Ver {VERSION}"
+EXTENSION = "usr/lib/libreoffice/share/extensions/lintok"
 
-# Every file the package must hold (links included), beside the libraries'.
-REQUIRED = [
-    "usr/bin/lintok",
-    "usr/bin/lintok-encode",
-    "usr/include/lintok/encoders.h",
-    "usr/include/lintok/autostring.h",
-    f"{LIBDIR}/pkgconfig/lintok.pc",
-    f"{LIBDIR}/cmake/lintok/lintok-config.cmake",
-    f"{LIBDIR}/cmake/lintok/lintok-config-version.cmake",
-    "usr/share/lintok/LINTOK.HLP",
-    f"usr/share/fontconfig/conf.avail/{ALIAS}",
-    f"etc/fonts/conf.d/{ALIAS}",
-    "usr/share/applications/lintok.desktop",
-    "usr/share/icons/hicolor/scalable/apps/lintok.svg",
-    "usr/share/icons/hicolor/48x48/apps/lintok.png",
-    "usr/share/metainfo/org.lintok.lintok.metainfo.xml",
-    "usr/share/man/man1/lintok.1.gz",
-    "usr/share/man/man1/lintok-encode.1.gz",
-    "usr/share/doc/lintok/copyright",
-    "usr/share/doc/lintok/changelog.Debian.gz",
-] + [f"usr/share/fonts/truetype/lintok/{family}.ttf" for family in FAMILIES] + [
-    f"{LIBDIR}/{library}.so{suffix}" for library in LIBRARIES
-    for suffix in ("", ".1", f".1.{VERSION.split('.', 1)[1]}")
-]
+# Files each package must hold (links included), beside the libraries'.
+REQUIRED = {
+    "lintok": [
+        "usr/bin/lintok",
+        "usr/bin/lintok-encode",
+        "usr/share/lintok/LINTOK.HLP",
+        "usr/share/applications/lintok.desktop",
+        "usr/share/icons/hicolor/scalable/apps/lintok.svg",
+        "usr/share/icons/hicolor/48x48/apps/lintok.png",
+        "usr/share/metainfo/org.lintok.lintok.metainfo.xml",
+        "usr/share/man/man1/lintok.1.gz",
+        "usr/share/man/man1/lintok-encode.1.gz",
+    ],
+    "liblintok-dev": [
+        "usr/include/lintok/encoders.h",
+        "usr/include/lintok/autostring.h",
+        f"{LIBDIR}/pkgconfig/lintok.pc",
+        f"{LIBDIR}/cmake/lintok/lintok-config.cmake",
+        f"{LIBDIR}/cmake/lintok/lintok-config-version.cmake",
+    ] + [f"{LIBDIR}/{library}.so" for library in LIBRARIES.values()],
+    "fonts-lintok": [
+        f"usr/share/fontconfig/conf.avail/{ALIAS}",
+        f"etc/fonts/conf.d/{ALIAS}",
+    ] + [f"usr/share/fonts/truetype/lintok/{family}.ttf" for family in FAMILIES],
+    "libreoffice-lintok": [
+        f"{EXTENSION}/description.xml",
+        f"{EXTENSION}/META-INF/manifest.xml",
+        f"{EXTENSION}/pythonpath/lintok_encoders.py",
+        f"{EXTENSION}/LICENSE",
+        f"{EXTENSION}/OFL.txt",
+    ],
+}
+REQUIRED.update({package: [f"{LIBDIR}/{library}.so.1", f"{LIBDIR}/{library}.so.1.{MINOR}"]
+                 for package, library in LIBRARIES.items()})
+# What a desktop user installs (the README's install line).
+DESKTOP = ("lintok", "fonts-lintok", *LIBRARIES)
 
 
 def run(command, **kwargs):
@@ -77,12 +98,37 @@ def readme_c_example():
     return re.search(r"```c\n(.*?)```", text, re.S).group(1)
 
 
+def library_packages():
+    """Every shared-library package: named as Debian names them, with the
+    SONAME's version at the end."""
+    return [package for package in DEBS if re.fullmatch(r"lib[a-z0-9-]*[0-9]", package)]
+
+
+def field(package, name):
+    return run(["dpkg-deb", "-f", DEBS[package], name], check=True, text=True).stdout.strip()
+
+
+def file_list(package):
+    """The package's paths (links included, folders not), without "./"."""
+    listing = run(["dpkg-deb", "-c", DEBS[package]], check=True, text=True).stdout
+    return {re.sub(r" -> .*", "", line.split(None, 5)[5])[2:] for line in listing.splitlines()
+            if not line.startswith("d")}
+
+
+def unpack(packages, root):
+    for package in packages:
+        run(["dpkg", "-x", DEBS[package], root], check=True)
+
+
 class PackageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="lintok-package-")
+        # What a desktop user installs, and everything.
         cls.root = os.path.join(cls.work, "root")
-        run(["dpkg", "-x", DEB, cls.root], check=True)
+        unpack(DESKTOP, cls.root)
+        cls.full = os.path.join(cls.work, "full")
+        unpack(DEBS, cls.full)
         cls.env = dict(os.environ, LD_LIBRARY_PATH=os.path.join(cls.root, LIBDIR))
 
     @classmethod
@@ -92,54 +138,135 @@ class PackageTest(unittest.TestCase):
     def in_root(self, path):
         return os.path.join(self.root, path)
 
-    def field(self, name):
-        return run(["dpkg-deb", "-f", DEB, name], check=True, text=True).stdout.strip()
-
     def encode(self, *args):
         return run([self.in_root("usr/bin/lintok-encode"), *args], env=self.env)
 
-    # The package as a whole.
+    # The packages as a whole.
 
-    def test_lintian_reports_no_error(self):
-        result = run(["lintian", "--fail-on", "error", DEB], text=True)
-        tags = [line for line in result.stdout.splitlines() if re.match(r"[EW]: ", line)]
+    def test_every_package_is_made(self):
+        self.assertLessEqual({"lintok", "liblintok-dev", "fonts-lintok", *LIBRARIES}, set(DEBS))
+        self.assertFalse(set(DEBS) - set(REQUIRED) - set(library_packages()))
+
+    def test_lintian_reports_no_error_or_warning(self):
+        result = run(["lintian", "--fail-on", "error,warning", *DEBS.values()], text=True)
+        tags = [line for line in result.stdout.splitlines() if re.match(r"[EWI]: ", line)]
         sys.stderr.write("".join(f"\n  lintian {tag}" for tag in tags) + "\n")
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        self.assertFalse([tag for tag in tags if tag.startswith("E: ")])
 
-    def test_name_version_and_computed_depends(self):
-        version = self.field("Version")
-        self.assertRegex(version, rf"^{re.escape(VERSION)}-[0-9]+$")
-        self.assertEqual(os.path.basename(DEB), f"lintok_{version}_amd64.deb")
-        self.assertEqual(self.field("Package"), "lintok")
-        depends = self.field("Depends")
+    def test_control_data(self):
+        for package, deb in DEBS.items():
+            with self.subTest(package=package):
+                version = field(package, "Version")
+                self.assertRegex(version, rf"^{re.escape(VERSION)}-[0-9]+$")
+                architecture = field(package, "Architecture")
+                self.assertEqual(os.path.basename(deb), f"{package}_{version}_{architecture}.deb")
+                self.assertEqual(field(package, "Homepage"), "https://lintok.org/")
+        depends = field("lintok", "Depends")
         for package in ("libc6", "libqt6widgets6", "libfontconfig1"):
             self.assertRegex(depends, rf"(^|, ){package} \(>= ", depends)
+        # The workbench loads the libraries by name: the linker sees none.
+        for package in library_packages():
+            self.assertIn(f"{package} (= {field('lintok', 'Version')})", depends)
+        self.assertRegex(depends, r"(^|, )fonts-lintok \(= ")
+        self.assertNotIn("librsvg", depends)
+        self.assertIn("librsvg2-2", field("lintok", "Recommends"))
+        self.assertEqual(field("fonts-lintok", "Architecture"), "all")
 
-    def test_control_holds_the_libraries_and_their_trigger(self):
-        control = os.path.join(self.work, "control")
-        run(["dpkg-deb", "-e", DEB, control], check=True)
-        self.assertIn("activate-noawait ldconfig", read(os.path.join(control, "triggers")))
-        shlibs = read(os.path.join(control, "shlibs"))
-        for library in LIBRARIES:
-            self.assertRegex(shlibs, rf"(?m)^{library} 1 lintok \(>= ")
+    def test_library_packages_answer_to_their_sonames(self):
+        """Each library package holds one library, named as Debian names it
+        after its SONAME, with a shlibs and a symbols file and the ldconfig
+        trigger, and no maintainer script."""
+        for package in library_packages():
+            with self.subTest(package=package):
+                control = os.path.join(self.work, "control-" + package)
+                run(["dpkg-deb", "-e", DEBS[package], control], check=True)
+                self.assertEqual(sorted(os.listdir(control)),
+                                 ["control", "md5sums", "shlibs", "symbols", "triggers"])
+                self.assertEqual(read(os.path.join(control, "triggers")),
+                                 "activate-noawait ldconfig\n")
+                real = [p for p in file_list(package) if re.search(r"\.so\.1\.[0-9]+$", p)]
+                self.assertEqual(len(real), 1, real)
+                dynamic = run(["readelf", "-d", os.path.join(self.full, real[0])],
+                              check=True, text=True).stdout
+                soname = re.search(r"Library soname: \[(.*)\]", dynamic).group(1)
+                # (Debian's rule, as lintian applies it)
+                name = re.sub(r"\.so(\.|$)", "", re.sub(r"([0-9])\.so\.", r"\1-", soname))
+                self.assertEqual(package, name.replace("_", "-").lower())
+                library = soname[:-len(".so.1")]
+                self.assertRegex(read(os.path.join(control, "shlibs")),
+                                 rf"^{library} 1 {package} \(>= {re.escape(VERSION)}\)\n$")
+                symbols = read(os.path.join(control, "symbols"))
+                self.assertTrue(symbols.startswith(f"{soname} {package} #MINVER#\n"), symbols)
+                self.assertRegex(symbols, r"\n (SysFreeString|TTFBar[AB])@Base ")
+                # The SONAME link beside the file; the development link elsewhere.
+                self.assertIn(f"{LIBDIR}/{soname}", file_list(package))
+                self.assertEqual(os.path.realpath(os.path.join(self.full, LIBDIR, soname)),
+                                 os.path.join(self.full, real[0]))
+                self.assertIn(f"{LIBDIR}/{library}.so", file_list("liblintok-dev"))
 
-    def test_file_list(self):
-        listing = run(["dpkg-deb", "-c", DEB], check=True, text=True).stdout
-        paths = {re.sub(r" -> .*", "", line.split(None, 5)[5])[2:].rstrip("/")
-                 for line in listing.splitlines()}
-        self.assertFalse([path for path in REQUIRED if path not in paths])
-        outside = [p for p in paths if p and not p.startswith(("usr/", "etc/fonts")) and
-                   p not in ("usr", "etc")]
-        self.assertFalse(outside)
-        self.assertFalse([p for p in paths if p.startswith(("usr/local", "usr/lib/lib"))])
-        # Each library file answers to its SONAME; the links lead to it.
-        for library in LIBRARIES:
-            real = self.in_root(f"{LIBDIR}/{library}.so.1.{VERSION.split('.', 1)[1]}")
-            dynamic = run(["readelf", "-d", real], check=True, text=True).stdout
-            self.assertIn(f"Library soname: [{library}.so.1]", dynamic)
-            for link in (f"{library}.so", f"{library}.so.1"):
-                self.assertEqual(os.path.realpath(self.in_root(f"{LIBDIR}/{link}")), real)
+    def test_file_lists(self):
+        owners = {}
+        for package in DEBS:
+            paths = file_list(package)
+            with self.subTest(package=package):
+                self.assertFalse([p for p in REQUIRED.get(package, []) if p not in paths])
+                self.assertEqual({p for p in paths if p.startswith("usr/share/doc/")},
+                                 {f"usr/share/doc/{package}/copyright",
+                                  f"usr/share/doc/{package}/changelog.Debian.gz"})
+                self.assertFalse([p for p in paths if not p.startswith(("usr/", "etc/fonts/"))])
+                self.assertFalse([p for p in paths if p.startswith("usr/local") or
+                                  re.match(r"usr/lib/lib[^/]*\.so", p)])
+            for path in paths:
+                owners.setdefault(path, []).append(package)
+        self.assertFalse({path: o for path, o in owners.items() if len(o) > 1})
+
+    def test_copyright_holds_both_licences(self):
+        text = read(os.path.join(self.full, "usr/share/doc/lintok/copyright"))
+        self.assertTrue(text.startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        self.assertRegex(text, r"(?m)^Files: \*\n(.+\n)*License: Apache-2.0$")
+        self.assertRegex(text, r"(?m)^Files: fonts/\*\n(.+\n)*License: OFL-1.1$")
+        self.assertIn("/usr/share/common-licenses/Apache-2.0", text)
+        # The OFL's whole text, as fonts/OFL.txt has it.
+        paragraph = re.search(r"(?ms)^License: OFL-1.1\n(( .*\n)+)", text).group(1)
+        body = "\n".join("" if line == " ." else line[1:] for line in paragraph.splitlines())
+        ofl = read(os.path.join(SOURCE, "fonts", "OFL.txt"))
+        self.assertEqual(body.strip(), ofl[ofl.index("SIL OPEN FONT LICENSE"):].strip())
+        for package in DEBS:
+            with self.subTest(package=package):
+                self.assertEqual(read(os.path.join(self.full, f"usr/share/doc/{package}/copyright")),
+                                 text)
+
+    def test_programs_are_hardened(self):
+        """Built with Debian's build flags: the stack protector and the
+        checked string functions in the programs and the encoders."""
+        binaries = ["usr/bin/lintok", "usr/bin/lintok-encode"] + [
+            f"{LIBDIR}/{LIBRARIES[package]}.so.1" for package in ("libqxbca-32-1", "libqxbcb-32-1")]
+        for path in binaries:
+            with self.subTest(path=path):
+                symbols = run(["readelf", "--dyn-syms", "-W", os.path.join(self.full, path)],
+                              check=True, text=True).stdout
+                self.assertIn("__stack_chk_fail", symbols)
+        symbols = run(["readelf", "--dyn-syms", "-W", self.in_root("usr/bin/lintok-encode")],
+                      check=True, text=True).stdout
+        self.assertRegex(symbols, r"__[a-z]+_chk\b")
+
+    def test_office_extension_is_installed_for_every_user(self):
+        if "libreoffice-lintok" not in DEBS:
+            self.skipTest("no LibreOffice extension built")
+        extension = os.path.join(self.full, EXTENSION)
+        self.assertIn('<identifier value="org.lintok.office"/>',
+                      read(os.path.join(extension, "description.xml")))
+        manifest = read(os.path.join(extension, "META-INF", "manifest.xml"))
+        for entry in re.findall(r'manifest:full-path="([^"]+)"', manifest):
+            self.assertTrue(os.path.exists(os.path.join(extension, entry)), entry)
+        # The libraries it loads are the files the library packages install.
+        loader = read(os.path.join(extension, "pythonpath", "lintok_encoders.py"))
+        names = re.search(r"LIBRARY_FILES = \((.*?)\)", loader, re.S).group(1)
+        for name in re.findall(r'"([^"]+)"', names):
+            self.assertTrue(os.path.exists(os.path.join(self.root, LIBDIR, name)), name)
+        for package in ("lintok", "liblintok-dev"):
+            self.assertFalse([p for p in file_list(package) if p.endswith(".oxt")])
 
     # The programs, libraries and fonts from the unpacked package.
 
@@ -148,7 +275,7 @@ class PackageTest(unittest.TestCase):
                                         text=True).stdout)
         libraries = run(["ldd", self.in_root("usr/bin/lintok-encode")], env=self.env,
                         text=True).stdout
-        for library in LIBRARIES:
+        for library in LIBRARIES.values():
             self.assertIn(f"{library}.so.1 => {self.in_root(LIBDIR)}/{library}.so.1", libraries)
         cases = [  # arguments, standard output, exit status
             (["code39-mod43", "CODE 39"], b"<CODE=39R>\n", 0),
@@ -173,14 +300,14 @@ class PackageTest(unittest.TestCase):
         folder = tempfile.mkdtemp(dir=self.work)
         with open(os.path.join(folder, "demo.c"), "w") as source:
             source.write(readme_c_example())
-        env = dict(os.environ, PKG_CONFIG_SYSROOT_DIR=self.root,
-                   PKG_CONFIG_LIBDIR=self.in_root(f"{LIBDIR}/pkgconfig"),
+        env = dict(os.environ, PKG_CONFIG_SYSROOT_DIR=self.full,
+                   PKG_CONFIG_LIBDIR=os.path.join(self.full, LIBDIR, "pkgconfig"),
                    PKG_CONFIG_ALLOW_SYSTEM_CFLAGS="1", PKG_CONFIG_ALLOW_SYSTEM_LIBS="1")
         self.assertEqual(run(["pkg-config", "--modversion", "lintok"], env=env, text=True,
                              check=True).stdout.strip(), VERSION)
         flags = run(["pkg-config", "--cflags", "--libs", "lintok"], env=env, text=True,
                     check=True).stdout.split()
-        self.assertIn(f"-I{self.in_root('usr/include')}", flags)
+        self.assertIn(f"-I{self.full}/usr/include", flags)
         demo = os.path.join(folder, "demo")
         compiled = run(["cc", "-Wall", "-Werror", os.path.join(folder, "demo.c"), "-o", demo,
                         *flags], text=True)
@@ -199,7 +326,7 @@ class PackageTest(unittest.TestCase):
                           "target_link_libraries(demo PRIVATE lintok::QXBCB_32)\n")
         build = os.path.join(folder, "build")
         for command in (["cmake", "-S", folder, "-B", build, "-G", "Ninja",
-                         f"-DCMAKE_PREFIX_PATH={self.in_root('usr')}"],
+                         f"-DCMAKE_PREFIX_PATH={self.full}/usr"],
                         ["cmake", "--build", build]):
             result = run(command, text=True)
             self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -293,10 +420,11 @@ class PackageTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2 or not sys.argv[1].endswith(".deb"):
+    if len(sys.argv) < 2 or not os.path.isdir(sys.argv[1]):
         sys.exit(__doc__)
     if not os.environ.get("DISPLAY"):
         os.execv(os.path.join(SOURCE, "scripts", "with-display.sh"),
                  ["with-display.sh", sys.executable, *sys.argv])
-    DEB = os.path.abspath(sys.argv[1])
+    DEBS.update((os.path.basename(deb).split("_")[0], os.path.abspath(deb))
+                for deb in glob.glob(os.path.join(sys.argv[1], "*.deb")))
     unittest.main(argv=[sys.argv[0], *sys.argv[2:]])

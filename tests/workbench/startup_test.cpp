@@ -61,14 +61,14 @@ TEST(Startup, FirstMissingFileIsNamedAndNothingIsShown) {
     const char* file;
     const char* folder;
   } cases[] = {
-      {.missing = {"/home/user/work/LINTOK.HLP", "/opt/lintok/lib/libQXBCA_32.so"},
+      {.missing = {"/home/user/work/LINTOK.HLP", "/opt/lintok/lib/libQXBCA_32.so.1"},
        .file = "LINTOK.HLP",
        .folder = "/home/user/work"},
-      {.missing = {"/opt/lintok/lib/libQXBCB_32.so"},
-       .file = "libQXBCB_32.so",
+      {.missing = {"/opt/lintok/lib/libQXBCB_32.so.1"},
+       .file = "libQXBCB_32.so.1",
        .folder = "Windows System "},
-      {.missing = {"/opt/lintok/lib/libQXBCA_32.so", "/opt/lintok/lib/libQXBCB_32.so"},
-       .file = "libQXBCA_32.so",
+      {.missing = {"/opt/lintok/lib/libQXBCA_32.so.1", "/opt/lintok/lib/libQXBCB_32.so.1"},
+       .file = "libQXBCA_32.so.1",
        .folder = "Windows System "},
   };
   for (const auto& c : cases) {
@@ -98,7 +98,7 @@ TEST(Startup, FailingPrinterStepIsPassedOver) {
 TEST(PosixFileExistence, MissingOnlyWhenThereIsNoSuchFile) {
   PosixFileExistence files;
   EXPECT_FALSE(files.IsMissing("/"));
-  EXPECT_FALSE(files.IsMissing(LINTOK_LIBRARY_DIR "/libQXBCA_32.so"));
+  EXPECT_FALSE(files.IsMissing(LINTOK_LIBRARY_DIR "/libQXBCA_32.so.1"));
   EXPECT_TRUE(files.IsMissing(LINTOK_LIBRARY_DIR "/no-such-file"));
   EXPECT_TRUE(files.IsMissing("/no-such-folder/LINTOK.HLP"));
 }

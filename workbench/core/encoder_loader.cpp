@@ -27,9 +27,9 @@ Function Find(void* library, const char* name, std::string& error) {
 }  // namespace
 
 LoadedEncoders::LoadedEncoders(const std::string& folder) {
-  autostring_ = Open(folder, "liblintok_autostring.so", error_);
-  library_a_ = Open(folder, "libQXBCA_32.so", error_);
-  library_b_ = Open(folder, "libQXBCB_32.so", error_);
+  autostring_ = Open(folder, kEncoderLibraryFiles[0], error_);
+  library_a_ = Open(folder, kEncoderLibraryFiles[1], error_);
+  library_b_ = Open(folder, kEncoderLibraryFiles[2], error_);
   length_ = Find<Length>(autostring_, "SysStringByteLen", error_);
   free_ = Find<Free>(autostring_, "SysFreeString", error_);
   bar_a_ = Find<Entry>(library_a_, "TTFBarA", error_);

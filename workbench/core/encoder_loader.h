@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// The encoder libraries as the program uses them: libQXBCA_32.so and
-// libQXBCB_32.so loaded by name at run time, their entry points looked up by
-// name, every result freed with SysFreeString of liblintok_autostring.so.
+// The encoder libraries as the program uses them: libQXBCA_32 and
+// libQXBCB_32 loaded by name at run time, their entry points looked up by
+// name, every result freed with SysFreeString of liblintok_autostring.
 #pragma once
 
 #include <string>
@@ -9,6 +9,12 @@
 #include "core/services/encoder_libraries.h"
 
 namespace lintok {
+
+// The library files the program loads, in that order, by the names they
+// answer to (their SONAMEs, which the run-time package installs; the names
+// without a version are links for building against them).
+inline constexpr const char* kEncoderLibraryFiles[] = {"liblintok_autostring.so.1",
+                                                       "libQXBCA_32.so.1", "libQXBCB_32.so.1"};
 
 class LoadedEncoders final : public EncoderLibraries {
  public:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "core/startup.h"
 
+#include "core/encoder_loader.h"
+
 namespace lintok {
 namespace {
 
@@ -26,7 +28,7 @@ std::string InstallationErrorText(std::string_view file, std::string_view folder
 std::vector<RequiredFile> RequiredFiles(const std::string& current_folder,
                                         const std::string& library_folder) {
   std::vector<RequiredFile> files{{"LINTOK.HLP", current_folder, current_folder}};
-  for (const char* component : {"liblintok_autostring.so", "libQXBCA_32.so", "libQXBCB_32.so"})
+  for (const char* component : kEncoderLibraryFiles)
     files.push_back({component, library_folder, std::string(kSystemFolderText)});
   return files;
 }
