@@ -42,7 +42,7 @@ LIBDIR = f"usr/lib/{MULTIARCH}"
 # The libraries every build has, by package: more may come, each in a
 # package named after its SONAME.
 LIBRARIES = {"libqxbca-32-1": "libQXBCA_32", "libqxbcb-32-1": "libQXBCB_32",
-             "liblintok-autostring1": "liblintok_autostring"}
+             "liblintok-autostring1": "liblintok_autostring", "liblintok-check1": "liblintok_check"}
 FAMILIES = ("QX39HD36 QX39MD36 QX39LD36 QX25HD36 QX25MD36 QX25LD36 QX93HD36 QX93MD36 QX93LD36 "
             "QXCBHD36 QXCBMD36 QXCBLD36 QXMSIH36 QXMSIM36 QXMSIL36 QX128H36 QX128M36 QX128L36 "
             "EANUPCMB").split()
