@@ -30,11 +30,14 @@ class FileOutput final : public CopyClipboard {
   bool SetCanvasImage() override;
   bool SetMetafilePicture(const MetafilePicture& picture) override;
 
-  // The first file that could not be written; empty when all were.
+  // The first file that could not be written, with the reason when it is
+  // not the file system's; empty when all were.
   const std::string& Failed() const { return failed_; }
   // The last PNG written, and the SVG.
   const CompactPng& Png() const { return png_; }
   const std::string& Svg() const { return svg_; }
+  // The last metafile picture.
+  const MetafilePicture& Picture() const { return picture_; }
 
  private:
   void Write(const std::string& path, std::string_view bytes);
@@ -44,6 +47,7 @@ class FileOutput final : public CopyClipboard {
   std::string failed_;
   CompactPng png_;
   std::string svg_;
+  MetafilePicture picture_;
 };
 
 }  // namespace lintok

@@ -286,7 +286,7 @@ int Draw(int& argc, char** argv, const lintok::SymbologyRow& row, const Drawing&
         drawing.verify ? &drawn : nullptr);
     if (!failed.empty()) {
       progress.Wipe();
-      std::fprintf(stderr, "lintok-encode: cannot write %s\n", failed.c_str());
+      std::fprintf(stderr, "lintok-encode: line %ld: cannot write %s\n", number, failed.c_str());
       return false;
     }
     for (const lintok::GreyPicture& picture : drawn) {

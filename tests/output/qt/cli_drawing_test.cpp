@@ -248,6 +248,12 @@ TEST(LintokEncode, VerifyReportsEachLineThatDoesNotRead) {
                 "SHORT\nTHIS LINE IS MUCH TOO LONG FOR ANY CANVAS\nOK 3\n",
                 0,
                 {}},
+           // A symbol 6 metres wide: the PNG at fewer pixels a module, the WMF in
+           // fewer units to the inch, both whole.
+           Case{{"--png", "c%d.png", "--wmf", "c%d.wmf", "--size", "300", "code39-ascii", "-"},
+                "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv\n",
+                0,
+                {}},
            // The SVG of a symbol too large for the reader's resolution is read at
            // one that fits.
            Case{{"--svg", "c%d.svg", "--size", "300", "code128", "-"},
