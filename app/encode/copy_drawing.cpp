@@ -9,6 +9,7 @@
 #include "core/memory/memory_menu_item.h"
 #include "core/memory/memory_rich_text_box.h"
 #include "linked_encoders.h"
+#include "metafile/svg_writer.h"
 #include "offscreen_application.h"
 #include "output/clip_copy.h"
 #include "qt/application_fonts.h"
@@ -106,8 +107,16 @@ std::string CopyDrawing::Draw(const std::string& data, const OutputFiles& files,
     p.copier.ClipCopy(data);
     if (drawn != nullptr) {
       if (!files.svg.empty()) drawn->push_back(RasteriseSvg(p.output.Svg()));
-      if (!files.wmf.empty() || !files.emf.empty())
-        drawn->push_back(GreyOf("metafile", p.canvas.Image()));
+      if (!files.wmf.empty() || !files.emf.empty()) {
+        GreyPicture played = GreyOf("metafile", p.canvas.Image());
+        if (played.width == 0) {
+          // A picture of more logical units than an image has pixels is read
+          // from its vector drawing, at a resolution that fits.
+          played = RasteriseSvg(SvgText(p.output.Picture(), p.canvas));
+          played.form = "metafile";
+        }
+        drawn->push_back(std::move(played));
+      }
     }
   }
   return p.output.Failed();

@@ -10,6 +10,7 @@
 #include "metafile/emf_writer.h"
 #include "metafile/svg_writer.h"
 #include "metafile/wmf_writer.h"
+#include "output/bitmap_scale.h"
 
 namespace lintok {
 
@@ -32,7 +33,15 @@ void FileOutput::Write(const std::string& path, std::string_view bytes) {
 
 bool FileOutput::SetCanvasImage() {
   if (files_.png.empty()) return true;
-  const std::string& bytes = png_.Encode(canvas_.Image());
+  const QImage image = canvas_.Image();
+  if (image.isNull()) {  // not drawn rather than cut off
+    if (failed_.empty())
+      failed_ = files_.png +
+                ": the barcode is too large for a bitmap of two pixels a module, at most " +
+                std::to_string(kMostBitmapSide) + " pixels a side";
+    return true;
+  }
+  const std::string& bytes = png_.Encode(image);
   if (bytes.empty()) {
     if (failed_.empty()) failed_ = files_.png + ": the picture could not be encoded";
     return true;
@@ -42,6 +51,7 @@ bool FileOutput::SetCanvasImage() {
 }
 
 bool FileOutput::SetMetafilePicture(const MetafilePicture& picture) {
+  picture_ = picture;
   svg_.clear();
   if (!files_.svg.empty()) {
     svg_ = SvgText(picture, canvas_);

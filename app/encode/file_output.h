@@ -36,6 +36,8 @@ class FileOutput final : public CopyClipboard {
   // The last PNG written, and the SVG.
   const CompactPng& Png() const { return png_; }
   const std::string& Svg() const { return svg_; }
+  // The last metafile picture.
+  const MetafilePicture& Picture() const { return picture_; }
 
  private:
   void Write(const std::string& path, std::string_view bytes);
@@ -45,6 +47,7 @@ class FileOutput final : public CopyClipboard {
   std::string failed_;
   CompactPng png_;
   std::string svg_;
+  MetafilePicture picture_;
 };
 
 }  // namespace lintok

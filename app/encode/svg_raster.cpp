@@ -76,6 +76,11 @@ GreyPicture RasteriseSvg(std::string_view svg, double dpi) {
   }
   r.set_dpi(handle, dpi);
   double width = 0, height = 0;
+  // A picture too large at `dpi` is drawn at the resolution that fits.
+  if (r.intrinsic_size(handle, &width, &height) && (width > kMaxSide || height > kMaxSide)) {
+    const double fitting = dpi * kMaxSide / std::max(width, height);
+    r.set_dpi(handle, std::floor(fitting * 1000) / 1000);
+  }
   if (!r.intrinsic_size(handle, &width, &height) || width < 1 || height < 1 || width > kMaxSide ||
       height > kMaxSide) {
     r.object_unref(handle);

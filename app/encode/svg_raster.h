@@ -9,7 +9,8 @@
 
 namespace lintok {
 
-// `svg` at `dpi` dots per inch of its stated size; an empty picture when it
+// `svg` at `dpi` dots per inch of its stated size, or fewer where that would
+// exceed 16384 pixels a side; an empty picture when it
 // cannot be drawn (or the renderer, loaded on the first call, is missing).
 GreyPicture RasteriseSvg(std::string_view svg, double dpi = 192);
 

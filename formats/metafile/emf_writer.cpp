@@ -2,6 +2,7 @@
 #include "metafile/emf_writer.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <variant>
 
@@ -132,7 +133,7 @@ std::string EmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       double width = 0;
       for (double advance : advances) width += advance;
       const std::size_t at = r.Begin(kExtTextOutW);
-      Rect(w, x, y, x + std::lround(width), y + selected->height);  // bounds
+      Rect(w, x, y, x + std::lround(width), y + std::abs(selected->height));  // bounds
       w.U32(kGraphicsCompatible);
       w.F32(0);
       w.F32(0);

@@ -16,7 +16,9 @@ struct LogFont {
   // A symbol font's bytes stand for the characters U+F000 + byte.
   static constexpr int kSymbolCharset = 2;
 
-  int height = 0;  // positive: height of the character cell in logical units
+  // Positive: height of the character cell in logical units; negative: minus
+  // the height of the em, the size a font of so many points is set at.
+  int height = 0;
   int weight = kMediumWeight;
   int charset = kAnsiCharset;
   int out_precision = kTrueTypePrecision;
@@ -24,6 +26,10 @@ struct LogFont {
 
   bool operator==(const LogFont&) const = default;
 };
+
+// The height of the font's em when it is known from the record alone (a
+// negative height), else 0.
+inline int EmHeightOf(const LogFont& font) { return font.height < 0 ? -font.height : 0; }
 
 // A font of `height` in `face`, the face cut to what the record holds (and at
 // a zero byte).

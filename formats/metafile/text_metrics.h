@@ -16,7 +16,7 @@ namespace lintok {
 class TextMetrics {
  public:
   virtual ~TextMetrics() = default;
-  // The em of the font whose character cell is `font.height` high.
+  // The em of the font `font.height` describes (see LogFont).
   virtual double EmHeight(const LogFont& font) const = 0;
   // Distance from the top of the cell to the baseline.
   virtual double Ascent(const LogFont& font) const = 0;
@@ -52,10 +52,10 @@ inline std::vector<long> WholeAdvances(const std::vector<double>& advances, std:
 // the em as high as the cell, the baseline at four fifths, glyphs 0.6 em wide.
 class NominalTextMetrics final : public TextMetrics {
  public:
-  double EmHeight(const LogFont& font) const override { return font.height; }
-  double Ascent(const LogFont& font) const override { return 0.8 * font.height; }
+  double EmHeight(const LogFont& font) const override { return std::abs(font.height); }
+  double Ascent(const LogFont& font) const override { return 0.8 * EmHeight(font); }
   std::vector<double> Advances(const LogFont& font, std::string_view bytes) const override {
-    return std::vector<double>(bytes.size(), 0.6 * font.height);
+    return std::vector<double>(bytes.size(), 0.6 * EmHeight(font));
   }
 };
 

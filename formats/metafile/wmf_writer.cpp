@@ -2,12 +2,15 @@
 #include "metafile/wmf_writer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <variant>
 
 #include "metafile/byte_writer.h"
 #include "metafile/log_font_record.h"
+#include "metafile/metafile_layout.h"
 
 namespace lintok {
 namespace {
@@ -65,7 +68,36 @@ class Records {
 
 }  // namespace
 
+namespace {
+
+// The largest logical coordinate the drawing reaches: its window, and the
+// end of its longest text.
+double Reach(const MetafilePicture& picture, const TextMetrics& metrics) {
+  const LogicalSize size = PictureLogicalSize(picture);
+  double reach = std::max(size.cx, size.cy);
+  for (const PlacedText& text : LayOut(picture.metafile, metrics).texts) {
+    const std::vector<double> advances = metrics.Advances(text.font, text.bytes);
+    double end = text.x;
+    for (double advance : advances) end += advance;
+    reach = std::max({reach, end, text.y + std::abs(text.font.height)});
+  }
+  return reach;
+}
+
+}  // namespace
+
 std::string WmfBytes(const MetafilePicture& picture, const TextMetrics& metrics) {
+  // Coordinates are 16-bit. A drawing that reaches further is written in
+  // fewer units to the inch, as many as keep it within them; the placeable
+  // header still gives its printed size.
+  constexpr double kMostCoordinate = 32767;
+  const int per_inch = PictureUnitsPerInch(picture);
+  const double reach = Reach(picture, metrics);
+  int written_per_inch = per_inch;
+  if (reach > kMostCoordinate)
+    written_per_inch = std::max(1, static_cast<int>(per_inch * kMostCoordinate / reach));
+  const double scale = static_cast<double>(written_per_inch) / per_inch;
+  auto scaled = [&](double value) { return std::lround(value * scale); };
   Records r;
   Slots slots;
   std::map<int, int> slot_of;  // recorded object -> slot
@@ -96,7 +128,9 @@ std::string WmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       w.U16(static_cast<unsigned>(slot));
     } else if (const auto* c = std::get_if<record::CreateFont>(&rec)) {
       r.Begin(kCreateFontIndirect, kWmfLogFontBytes / 2);
-      WriteLogFont(w, c->font, LogFontForm::kWmf);
+      LogFont font = c->font;
+      font.height = static_cast<int>(scaled(font.height));
+      WriteLogFont(w, font, LogFontForm::kWmf);
       fonts[c->object] = c->font;
       if (const auto old = slot_of.find(c->object); old != slot_of.end()) slots.Free(old->second);
       slot_of[c->object] = slots.Take();
@@ -115,19 +149,21 @@ std::string WmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       slot_of.erase(found);
     } else if (const auto* m = std::get_if<record::MoveTo>(&rec)) {
       r.Begin(kMoveTo, 2);
-      w.S16(m->y);
-      w.S16(m->x);
-      x = m->x;
-      y = m->y;
+      x = scaled(m->x);
+      y = scaled(m->y);
+      w.S16(y);
+      w.S16(x);
     } else if (const auto* t = std::get_if<record::TextOut>(&rec)) {
       // The count is a 16-bit field; no recorded text comes near it.
       const std::string text = t->bytes.substr(0, 0x7FFF);
       const std::size_t padded = (text.size() + 1) / 2 * 2;
       // Each glyph's advance goes with it: a player that lays the text out
       // with its own rounded widths would otherwise squeeze the bars.
+      std::vector<double> exact =
+          selected == nullptr ? std::vector<double>{} : metrics.Advances(*selected, text);
+      for (double& advance : exact) advance *= scale;
       const std::vector<long> advances =
-          selected == nullptr ? std::vector<long>{}
-                              : WholeAdvances(metrics.Advances(*selected, text), text.size());
+          selected == nullptr ? std::vector<long>{} : WholeAdvances(exact, text.size());
       r.Begin(kExtTextOut, 4 + padded / 2 + advances.size());
       w.S16(y);
       w.S16(x);
@@ -141,8 +177,8 @@ std::string WmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
       }
     } else if (const auto* e = std::get_if<record::SetWindowExt>(&rec)) {
       r.Begin(kSetWindowExt, 2);
-      w.S16(e->cy);
-      w.S16(e->cx);
+      w.S16(scaled(e->cy));
+      w.S16(scaled(e->cx));
     }
   }
   r.Begin(kEof, 0);
@@ -156,9 +192,9 @@ std::string WmfBytes(const MetafilePicture& picture, const TextMetrics& metrics)
   placeable.U16(0);  // handle
   placeable.S16(0);
   placeable.S16(0);
-  placeable.S16(size.cx);
-  placeable.S16(size.cy);
-  placeable.U16(static_cast<unsigned>(PictureUnitsPerInch(picture)));
+  placeable.S16(scaled(size.cx));
+  placeable.S16(scaled(size.cy));
+  placeable.U16(static_cast<unsigned>(written_per_inch));
   placeable.U32(0);
   unsigned checksum = 0;
   const std::string& head = placeable.Bytes();

@@ -2,6 +2,9 @@
 // The Windows Metafile form of a picture: a placeable header whose bounding
 // box is the picture's logical size and whose units per inch give it its
 // suggested size, the metafile header, then one record per recorded call.
+// A picture reaching beyond 16-bit coordinates is written in proportionally
+// fewer units to the inch (whole units), so that it is drawn whole at the
+// same printed size.
 #pragma once
 
 #include <string>

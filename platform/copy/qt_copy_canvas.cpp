@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
 #include "metafile/svg_number.h"
+#include "output/bitmap_scale.h"
 #include "output/metafile_measures.h"
 #include "qt/byte_text.h"
 #include "qt/twips.h"
@@ -19,8 +21,7 @@ namespace lintok {
 namespace {
 
 constexpr double kReferencePixels = 1000;  // size the cell of a face is measured at
-constexpr int kMaxSide = 16384;            // pixels
-constexpr qint64 kMaxPixels = qint64{1} << 24;
+constexpr int kMaxSide = kMostBitmapSide;  // pixels
 
 int ScreenDpi(bool vertical) {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -118,28 +119,38 @@ std::string PathData(const QPainterPath& path) {
 QtCopyCanvas::QtCopyCanvas() : QtCopyCanvas(ScreenDpi(false), ScreenDpi(true)) {}
 
 QtCopyCanvas::QtCopyCanvas(int dpi_x, int dpi_y)
-    : dpi_x_(dpi_x > 0 ? dpi_x : 96), dpi_y_(dpi_y > 0 ? dpi_y : 96) {}
+    : dpi_x_(dpi_x > 0 ? dpi_x : 96), dpi_y_(dpi_y > 0 ? dpi_y : 96), image_dpi_(dpi_y_) {}
+
+double QtCopyCanvas::ToPixels(double twips) const { return twips * image_dpi_ / kTwipsPerInch; }
+double QtCopyCanvas::ToTwips(double pixels) const {
+  return image_dpi_ > 0 ? pixels * kTwipsPerInch / image_dpi_ : 0.0;
+}
 
 const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
-  const auto key = std::make_pair(font_name_, font_size_);
+  // By size in pixels: a size in points draws differently at each resolution.
+  const auto key = std::make_pair(font_name_, font_size_ * image_dpi_);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
-    const double pixels = font_size_ > 0 ? font_size_ * dpi_y_ / 72.0 : 0.0;
+    const double pixels = font_size_ > 0 ? font_size_ * image_dpi_ / 72.0 : 0.0;
     QRawFont raw = pixels > 0 ? RawFontOf(QString::fromStdString(font_name_), pixels) : QRawFont();
     found = fonts_.emplace(key, Font{LineFont(std::move(raw)), {}, {}, {}, 0}).first;
   }
   return found->second;
 }
 
-// A font whose character cell is `font.height` pixels high. The map holds
-// these under the face's name behind a zero byte, which no family name has.
+// A font whose character cell is `font.height` pixels high, or whose em is
+// -`font.height` pixels. The map holds these under the face's name behind a
+// zero byte, which no family name has.
 const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
   const auto key =
       std::make_pair(std::string(1, '\0') + font.face, static_cast<double>(font.height));
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
     QRawFont raw;
-    if (font.height > 0) {
+    if (const int em = EmHeightOf(font); em > 0) {
+      raw = RawFontOf(
+          QString::fromLatin1(font.face.data(), static_cast<qsizetype>(font.face.size())), em);
+    } else if (font.height > 0) {
       const QString face =
           QString::fromLatin1(font.face.data(), static_cast<qsizetype>(font.face.size()));
       const QRawFont reference = RawFontOf(face, kReferencePixels);
@@ -162,18 +173,18 @@ void QtCopyCanvas::Cls() {
 }
 
 double QtCopyCanvas::TextWidth(std::string_view text) const {
-  return PixelsToTwips(Line(CanvasFont(), text).Width(), dpi_x_);
+  return ToTwips(Line(CanvasFont(), text).Width());
 }
 
 double QtCopyCanvas::TextHeight(std::string_view /*text*/) const {
-  return PixelsToTwips(Line(CanvasFont(), " ").Height(), dpi_y_);
+  return ToTwips(Line(CanvasFont(), " ").Height());
 }
 
 void QtCopyCanvas::Print(std::string_view text) {
   GlyphLine line = Line(CanvasFont(), text);
-  const QPointF at(current_x_ * dpi_x_ / kTwipsPerInch, current_y_ * dpi_y_ / kTwipsPerInch);
+  const QPointF at(std::round(ToPixels(current_x_)), std::round(ToPixels(current_y_)));
   current_x_ = 0;
-  current_y_ += PixelsToTwips(line.Height(), dpi_y_);
+  current_y_ += ToTwips(line.Height());
   printed_.push_back({std::move(line), at});
 }
 
@@ -235,8 +246,16 @@ std::string QtCopyCanvas::GlyphOutline(const LogFont& font, unsigned glyph) cons
 
 const QPainterPath& QtCopyCanvas::Outline(const Font& font, quint32 glyph) const {
   auto outline = font.outlines.find(glyph);
-  if (outline == font.outlines.end())
-    outline = font.outlines.emplace(glyph, font.face.Raw().pathForGlyph(glyph)).first;
+  if (outline == font.outlines.end()) {
+    // The outlines come at the size rounded to 1/64 pixel; scaled back to the
+    // font's own size, bars a whole number of pixels high end on pixel edges.
+    const double size = font.face.Raw().pixelSize();
+    const double rounded = std::round(size * 64) / 64;
+    QPainterPath path = font.face.Raw().pathForGlyph(glyph);
+    if (rounded > 0 && rounded != size)
+      path = QTransform::fromScale(size / rounded, size / rounded).map(path);
+    outline = font.outlines.emplace(glyph, std::move(path)).first;
+  }
   return outline->second;
 }
 
@@ -284,7 +303,7 @@ const QtCopyCanvas::GlyphMask& QtCopyCanvas::Mask(const Font& font, quint32 glyp
 // a pixel their coverages add up, as the coverage of one fill of both does
 // (barcode glyphs touch but do not overlap), and the line is inked once.
 void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& line,
-                        QPointF top_left) const {
+                        QPointF top_left, bool whole_pixels) const {
   constexpr double kLargestKeptGlyph = 64;  // pixels, as Qt's raster engine keeps them
   constexpr std::size_t kMostMaskBytes = std::size_t{64} << 20;  // of one font
   if (line.Width() <= 0) return;
@@ -308,7 +327,10 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   std::vector<Placed> placed;
   QRect area;
   for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-    const QPointF at = origin + positions[i];
+    QPointF at = origin + positions[i];
+    // A printed line's glyphs start on whole pixels: their advances are whole
+    // modules, and a module whole pixels, but for the font's rounded size.
+    if (whole_pixels) at.setX(std::round(at.x()));
     const double x64 = std::round(at.x() * 64), y64 = std::round(at.y() * 64);
     if (!(std::fabs(x64) < 64.0 * kMaxSide && std::fabs(y64) < 64.0 * kMaxSide)) continue;
     // A glyph wholly off the image is not rasterised at all.
@@ -358,6 +380,16 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
                   static_cast<std::size_t>(p.inside.width()));
     }
   }
+  // Edges meant to fall on pixel edges come out of the rasteriser a few
+  // 1/255 off full or no coverage; they are made sharp.
+  if (whole_pixels) {
+    constexpr std::uint8_t kNoise = 8;
+    for (std::uint8_t& c : sum)
+      if (c <= kNoise)
+        c = 0;
+      else if (c >= 255 - kNoise)
+        c = 255;
+  }
   // Inked straight into the canvas's image (the painter's device), blended
   // as Qt blends a premultiplied source over it.
   const QColor colour = painter.pen().color();
@@ -396,22 +428,31 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
 }
 
 QImage QtCopyCanvas::Image() const {
-  int width = std::clamp(TwipsToPixels(width_, dpi_x_), 1, kMaxSide);
-  int height = std::clamp(TwipsToPixels(height_, dpi_y_), 1, kMaxSide);
-  if (qint64{width} * height > kMaxPixels) height = static_cast<int>(kMaxPixels / width);
+  // A drawing too large for an image is not cut off: it makes none.
+  if (!(image_dpi_ > 0)) return QImage();
+  const double w = std::round(ToPixels(width_)), h = std::round(ToPixels(height_));
+  if (!(w <= kMostBitmapSide && h <= kMostBitmapSide && w * h <= kMostBitmapPixels))
+    return QImage();
+  const int width = std::max(1, static_cast<int>(w)), height = std::max(1, static_cast<int>(h));
+  const int dots_per_metre = static_cast<int>(std::lround(image_dpi_ / 0.0254));
   // One image serves copy after copy of the same size.
-  if (image_.width() != width || image_.height() != height) {
+  if (image_.width() != width || image_.height() != height ||
+      image_.dotsPerMeterX() != dots_per_metre) {
     image_ = QImage(width, height, QImage::Format_RGB32);
-    image_.setDotsPerMeterX(static_cast<int>(std::lround(dpi_x_ / 0.0254)));
-    image_.setDotsPerMeterY(static_cast<int>(std::lround(dpi_y_ / 0.0254)));
+    image_.setDotsPerMeterX(dots_per_metre);
+    image_.setDotsPerMeterY(dots_per_metre);
   }
   image_.fill(Qt::white);
   QPainter painter(&image_);
   painter.setPen(Qt::black);
-  for (const Printed& p : printed_) Draw(painter, CanvasFont(), p.line, p.top_left);
+  // A printed line's baseline on a pixel edge, so that the bars' ends are too.
+  const double ascent = CanvasFont().face.Raw().isValid() ? CanvasFont().face.Raw().ascent() : 0;
+  for (const Printed& p : printed_)
+    Draw(painter, CanvasFont(), p.line,
+         QPointF(p.top_left.x(), std::round(p.top_left.y() + ascent) - ascent), true);
   for (const PlacedText& text : played_) {
     const Font& font = DeviceFont(text.font);
-    Draw(painter, font, Line(font, text.bytes), QPointF(text.x, text.y));
+    Draw(painter, font, Line(font, text.bytes), QPointF(text.x, text.y), false);
   }
   painter.end();
   return image_;

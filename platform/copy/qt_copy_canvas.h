@@ -2,7 +2,8 @@
 // PicCopy over Qt: the copy canvas, never shown. It keeps what was printed
 // and played on it and draws that into an image when the image is asked
 // for. Barcode strings are laid out glyph by glyph with the font's pair
-// kerning, as the preview lays them out, at the screen's resolution.
+// kerning, as the preview lays them out, at the resolution the copy asks
+// for (the screen's until it asks); printed lines start on whole pixels.
 #pragma once
 
 #include <QImage>
@@ -46,6 +47,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   void SetWidth(double twips) override { width_ = twips; }
   void SetHeight(double twips) override { height_ = twips; }
   void Refresh() override {}
+  void SetResolution(double dpi) override { image_dpi_ = dpi; }
   void SelectFont(const LogFont& font) override { selected_ = font; }
   TextExtent GetTextExtent(std::string_view text) const override;
   void PlayMetafile(const Metafile& metafile) override;
@@ -60,10 +62,9 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   std::string GlyphOutline(const LogFont& font, unsigned glyph) const override;
 
   // What the canvas shows: the window colour with the drawing in the
-  // window-text colour, at the canvas's size in pixels.
+  // window-text colour, at the canvas's size in pixels of its resolution,
+  // which the image carries; a null image when the resolution is 0.
   QImage Image() const;
-  int DpiX() const { return dpi_x_; }
-  int DpiY() const { return dpi_y_; }
 
  private:
   struct GlyphMask {
@@ -88,10 +89,15 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   const QPainterPath& Outline(const Font& font, quint32 glyph) const;
   const GlyphMask& Mask(const Font& font, quint32 glyph, int x64, int y64) const;
   GlyphLine Line(const Font& font, std::string_view text) const;
-  void Draw(QPainter& painter, const Font& font, const GlyphLine& line, QPointF top_left) const;
+  void Draw(QPainter& painter, const Font& font, const GlyphLine& line, QPointF top_left,
+            bool whole_pixels) const;
 
-  int dpi_x_;
+  double ToPixels(double twips) const;
+  double ToTwips(double pixels) const;
+
+  int dpi_x_;  // the screen's
   int dpi_y_;
+  double image_dpi_;  // the image's, the same across and down
   std::string font_name_ = "Arial";
   double font_size_ = 8;
   double current_x_ = 0;

@@ -49,9 +49,12 @@ bool QtCopyClipboard::SetRichText(std::string_view rtf) {
 bool QtCopyClipboard::SetCanvasImage() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) return false;
+  // A barcode too large to draw whole is not drawn: the clipboard stays empty.
+  const QImage image = canvas_.Image();
+  if (image.isNull()) return true;
   auto* content = new QMimeData;
   // Qt offers the image as image/png and in each encoding its image writers have.
-  content->setImageData(canvas_.Image());
+  content->setImageData(image);
   clipboard->setMimeData(content, mode_);
   return Owned();
 }

@@ -218,9 +218,10 @@ class NoPrinterTest(OutputTest):
     def test_metafile_and_bit_map_copies_without_a_print_server(self):
         self.set_format("Metafile")
         self.assert_metafile_copy(("Code39", "CODE 3 OF 9"))
-        # The bar font's height comes from the screen's 96 dots per inch.
+        # The bar font's em (a negative height) comes from the screen's 96
+        # dots per inch.
         [(face, height, _)] = Wmf(self.clipboard.read("image/x-wmf")).fonts()
-        self.assertEqual(height, round(96 / 72 * int(face[-2:])), face)
+        self.assertEqual(height, -round(96 / 72 * int(face[-2:])), face)
         self.set_format("Bit Map")
         self.copy_and_wait("image/png")
         self.assert_png_reads(("Code39", "CODE 3 OF 9"))

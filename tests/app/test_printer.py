@@ -60,8 +60,9 @@ class PrintServer:
 
 def metafile_fonts(face, points, res):
     """The fonts a Metafile copy with the readable line creates: the bar font
-    (a symbol font) and Arial, each res / 72 x its points high."""
-    return [(face, round(res / 72 * int(face[-2:])), 2),
+    (a symbol font) with an em of res / 72 x its points (a negative height),
+    and Arial with a cell as high."""
+    return [(face, -round(res / 72 * int(face[-2:])), 2),
             ("Arial", round(res / 72 * points), 0)]
 
 
@@ -117,7 +118,7 @@ class DefaultPrinterTest(OutputTest):
         b.type("012345678901")  # after the packaging digit (0), as in the preview
         self.set_format("Metafile")
         wmf = self.metafile_copy()
-        self.assertEqual(wmf.fonts()[0][1], round(300 / 72 * int(wmf.fonts()[0][0][-2:])))
+        self.assertEqual(wmf.fonts()[0][1], -round(300 / 72 * int(wmf.fonts()[0][0][-2:])))
         # FNC1 opens the bars: its byte 173 must come out as a bar pattern.
         self.assertIn(b"\xad", wmf.texts()[0])
         path = self.save("copy.wmf", self.clipboard.read("image/x-wmf"))

@@ -97,6 +97,21 @@ TEST(ClipCopy, BitMapIsTheBarsThirtyTwipsInOnACanvasNinetyLarger) {
   EXPECT_EQ(f.canvas.height, 36 * 20 + 90);
   EXPECT_EQ(f.canvas.log, (Lines{"Cls", "Print 30,30 " + bars, "Refresh"}));
   EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Image"}));
+  EXPECT_DOUBLE_EQ(f.canvas.dpi, 96);  // the module 2 pixels, as on the screen
+}
+
+// The image's resolution gives every module two whole pixels where the
+// screen would give it 2.5.
+TEST(ClipCopy, BitMapResolutionPutsModulesOnWholePixels) {
+  CopyFixture f;
+  f.Format(f.bmp);
+  f.settings.DLLNo = 1;
+  f.settings.Symbology = 1;
+  f.settings.BarFontName = "EANUPCMB";
+  f.settings.BarFontSize = 200;
+  f.copier.ClipCopy("590123412345");
+  const double module_inches = 200.0 / 72 * 24 / 2566;
+  EXPECT_NEAR(f.canvas.dpi * module_inches, 2, 1e-9);
 }
 
 TEST(ClipCopy, MetafileLayouts) {
@@ -124,7 +139,7 @@ TEST(ClipCopy, MetafileLayouts) {
           .printer_dpi = 0,
           .data = "CODE",
           .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                        "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1",
+                        "CreateFont 0 QX39MD36 -48 500 4 symbol", "Select 0", "MoveTo 1,1",
                         "TextOut " + c39, "Delete 0"},
           .window = "123,53"},
            Case{.name = "below, centred by spaces",
@@ -137,7 +152,7 @@ TEST(ClipCopy, MetafileLayouts) {
            .printer_dpi = 0,
            .data = "CODE",
            .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                         "CreateFont 0 QX39MD36 48 500 4 symbol", "Select 0", "MoveTo 1,1",
+                         "CreateFont 0 QX39MD36 -48 500 4 symbol", "Select 0", "MoveTo 1,1",
                          "TextOut " + c39, "Delete 0", "CreateFont 1 Arial 21 500 4", "Select 1",
                          "MoveTo 0,50",
                          "TextOut     " + t39,  // (120 - 78) / 2 / 6 = 3.5: 4 spaces
@@ -154,7 +169,7 @@ TEST(ClipCopy, MetafileLayouts) {
            .data = "CODE",
            .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
                          "CreateFont 0 Arial 21 500 4", "Select 0", "MoveTo 1,1",
-                         "TextOut     " + t39, "Delete 0", "CreateFont 1 QX39MD36 48 500 4 symbol",
+                         "TextOut     " + t39, "Delete 0", "CreateFont 1 QX39MD36 -48 500 4 symbol",
                          "Select 1", "MoveTo 1,23", "TextOut " + c39, "Delete 1"},
            .window = "123,74"},
            Case{.name = "EAN-13 keeps to its bars",
@@ -167,7 +182,7 @@ TEST(ClipCopy, MetafileLayouts) {
            .printer_dpi = 0,
            .data = "590123412345",
            .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                         "CreateFont 0 EANUPCMB 48 500 4 symbol", "Select 0", "MoveTo 1,1",
+                         "CreateFont 0 EANUPCMB -48 500 4 symbol", "Select 0", "MoveTo 1,1",
                          "TextOut BarB(1,590123412345)", "Delete 0"},
            .window = "203,53"},
            Case{.name = "EAN-14 in OCR-B at 10 points, for a 600 dpi printer",
@@ -180,7 +195,7 @@ TEST(ClipCopy, MetafileLayouts) {
            .printer_dpi = 600,
            .data = "1234",
            .recording = {"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                         "CreateFont 0 QX128H36 150 500 4 symbol", "Select 0", "MoveTo 1,1",
+                         "CreateFont 0 QX128H36 -150 500 4 symbol", "Select 0", "MoveTo 1,1",
                          "TextOut BarB(5,1234)", "Delete 0", "CreateFont 1 QXOCR-BD 42 500 4",
                          "Select 1", "MoveTo 0,152", "TextOut     TextB(5,1234)", "Delete 1"},
            .window = "123,197"},
@@ -216,7 +231,7 @@ TEST(ClipCopy, ALineWiderThanTheBarsHasNoSpaces) {
   f.copier.ClipCopy(std::string(30, 'w'));
   EXPECT_EQ(testing::Describe(*f.copier.LastMetafile),
             (Lines{"SetTextAlign 1", "Stock black pen", "Stock hollow brush",
-                   "CreateFont 0 QX128M36 48 500 4 symbol", "Select 0", "MoveTo 1,1", "Delete 0",
+                   "CreateFont 0 QX128M36 -48 500 4 symbol", "Select 0", "MoveTo 1,1", "Delete 0",
                    "CreateFont 1 Arial 19 500 4", "Select 1", "MoveTo 0,50",
                    "TextOut " + std::string(30, 'w'), "Delete 1"}));
   EXPECT_EQ(testing::Describe(f.clipboard.picture.metafile).front(), "SetWindowExt 3,72");
@@ -226,10 +241,13 @@ TEST(ClipCopy, MetafilePictureExtentsAndCanvas) {
   CopyFixture f;
   f.Format(f.meta);
   f.printer.next = {600, 2099.73f, 2970.11f};
-  f.copier.ClipCopy("CODE");  // bars 120 x 150 pixels at 300 dots per inch
-  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Metafile 8 1845x2325"}));
-  EXPECT_EQ(f.canvas.height, 2325);
-  EXPECT_EQ(f.canvas.width, 1850);
+  f.copier.ClipCopy("CODE");  // bars 120 x 150 units at 300 units to the inch
+  // The picture's printed size, 123 x 155 units, in hundredths of a millimetre;
+  // the canvas as large in twips, and drawn at the picture's resolution.
+  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Metafile 8 1041x1312"}));
+  EXPECT_EQ(f.canvas.height, 744);
+  EXPECT_DOUBLE_EQ(f.canvas.width, 595.4);
+  EXPECT_EQ(f.canvas.dpi, 300);
   EXPECT_EQ(f.canvas.log, (Lines{"Cls", "Print 30,30 BarA(1,CODE)", "Refresh", "Cls", "Play 8"}));
 }
 
@@ -267,7 +285,7 @@ TEST(ClipCopy, RefusedDataStillReplacesTheClipboard) {
   f.hrc.SetChecked(true);
   f.encoders.refuse = true;
   f.copier.ClipCopy("TOO LONG");
-  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Metafile 8 45x1110"}));
+  EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Metafile 8 79x1958"}));
   for (const std::string& line : testing::Describe(*f.copier.LastMetafile))
     EXPECT_NE(line.rfind("TextOut", 0), 0u) << line;  // no bars, no line
 }

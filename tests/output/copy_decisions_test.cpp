@@ -3,9 +3,12 @@
 // text, the data the encoders get, resolution, font heights, pad, extents.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/code_entry.h"
 #include "core/symbology_id.h"
 #include "echo_encoders.h"
+#include "output/bitmap_scale.h"
 #include "output/code128_readable_text.h"
 #include "output/copy_strings.h"
 #include "output/hr_face_name.h"
@@ -312,21 +315,56 @@ TEST(MetafileMeasures, PadCentresTheLineOrIsZero) {
   }
 }
 
-TEST(MetafileMeasures, ExtentsInScreenTwips) {
+// The extents are the drawing's printed size in hundredths of a millimetre,
+// `res` logical units to the inch.
+TEST(MetafileMeasures, ExtentsInHundredthsOfAMillimetre) {
   struct Case {
-    double tx, ty;
-    int bw, bh, th, x, y;
+    int res, bw, bh, th, x, y;
   };
   for (const Case& c : {
-           Case{.tx = 15, .ty = 15, .bw = 100, .bh = 40, .th = 0, .x = 1545, .y = 675},
-           Case{.tx = 15, .ty = 15, .bw = 300, .bh = 150, .th = 67, .x = 4545, .y = 3330},
-           Case{.tx = 12, .ty = 12, .bw = 0, .bh = 0, .th = 0, .x = 36, .y = 60},
-           Case{.tx = 7.5, .ty = 7.5, .bw = 0, .bh = 0, .th = 0, .x = 22, .y = 38},  // 22.5, 37.5
+           Case{.res = 96, .bw = 100, .bh = 40, .th = 0, .x = 2725, .y = 1191},
+           Case{.res = 300, .bw = 300, .bh = 150, .th = 67, .x = 2565, .y = 1880},
+           Case{.res = 254, .bw = 0, .bh = 0, .th = 0, .x = 30, .y = 50},  // 0.1 mm a unit
+           Case{.res = 0, .bw = 10, .bh = 10, .th = 0, .x = 0, .y = 0},
        }) {
-    const PictureExtents e = MetafileExtents(c.tx, c.ty, c.bw, c.bh, c.th);
-    EXPECT_EQ(e.x, c.x);
-    EXPECT_EQ(e.y, c.y);
+    const PictureExtents e = MetafileExtents(c.res, c.bw, c.bh, c.th);
+    EXPECT_EQ(e.x, c.x) << c.res;
+    EXPECT_EQ(e.y, c.y) << c.res;
   }
+}
+
+// A bitmap's module is a whole number of pixels, two at least, the nearest
+// to the screen's; its resolution keeps the barcode's printed size; a picture
+// too large for that takes fewer pixels a module, down to two, then none.
+TEST(BitmapScale, WholePixelsAModuleAtTheTrueSize) {
+  struct Case {
+    double points;
+    BarGrid grid;
+    double width_twips;
+    int pixels;
+  };
+  const BarGrid linear = BarGridOf("QX39MD36"), retail = BarGridOf("EANUPCMB");
+  for (const Case& c : {
+           Case{36, linear, 3000, 2},    // 2 pixels at 96 dpi already
+           Case{300, linear, 3000, 16},  // 16.7, and even for wide elements of 2.5 modules
+           Case{330, linear, 3000, 18},  // 18.3
+           Case{200, retail, 3000, 2},   // 2.5
+           Case{100, retail, 3000, 2},   // 1.25: more pixels than the screen's
+           Case{400, retail, 3000, 5},   // 4.99
+           Case{30, linear, 3000, 2},    // 1.67
+           // 250 twips a module at 300 points: 1,500, 5,000 and 10,000 modules
+           // across, where 16 pixels a module would exceed the largest side.
+           Case{300, linear, 375000, 10}, Case{300, linear, 1250000, 2},
+           Case{300, linear, 2500000, 0},  // not even at two
+       }) {
+    const BitmapScale scale = ChooseBitmapScale(c.points, c.grid, 96, c.width_twips, 500);
+    EXPECT_EQ(scale.pixels_per_module, c.pixels) << c.points << ' ' << c.width_twips;
+    if (c.pixels == 0) continue;
+    const double module_inches = c.points / 72 * c.grid.module_per_em;
+    EXPECT_NEAR(scale.dpi * module_inches, c.pixels, 1e-9);
+    EXPECT_LE(std::ceil(c.width_twips / 1440 * scale.dpi), kMostBitmapSide);
+  }
+  EXPECT_EQ(ChooseBitmapScale(0, linear, 96, 100, 100).pixels_per_module, 0);
 }
 
 class FixedOcr final : public OcrFontPresence {

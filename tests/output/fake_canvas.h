@@ -4,6 +4,7 @@
 // is as high as the font; 15 twips a pixel. It keeps a log of what was done to it.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,12 @@ class FakeCanvas final : public CopyCanvas {
   void SetWidth(double twips) override { width = twips; }
   void SetHeight(double twips) override { height = twips; }
   void Refresh() override { log.push_back("Refresh"); }
+  void SetResolution(double value) override { dpi = value; }
   void SelectFont(const LogFont& font) override { selected = font; }
   TextExtent GetTextExtent(std::string_view text) const override {
     const int per_byte = selected.face == "Arial" || selected.face == "QXOCR-BD" ? 6 : 10;
     measured.push_back(std::string(text));
-    return {per_byte * static_cast<int>(text.size()), selected.height};
+    return {per_byte * static_cast<int>(text.size()), std::abs(selected.height)};
   }
   void PlayMetafile(const Metafile& metafile) override {
     log.push_back("Play " + std::to_string(metafile.Records().size()));
@@ -49,7 +51,7 @@ class FakeCanvas final : public CopyCanvas {
 
   std::string font_name;
   double font_size = 8;
-  double x = 0, y = 0, width = 0, height = 0;
+  double x = 0, y = 0, width = 0, height = 0, dpi = 0;
   LogFont selected;
   std::vector<std::string> log;
   mutable std::vector<std::string> measured;

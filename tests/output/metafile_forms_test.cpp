@@ -74,6 +74,35 @@ TEST(LogFont, FaceHoldsThirtyOneBytesAndEndsAtAZero) {
   EXPECT_EQ(f.out_precision, 4);
 }
 
+// A drawing reaching past 16-bit coordinates: 60,000 units at 600 to the
+// inch (100 inches) are written at 327 to the inch, every coordinate, height
+// and advance in proportion, the header's box and inch still 100 inches.
+TEST(WmfForm, ADrawingBeyondSixteenBitsIsWrittenInFewerUnitsToTheInch) {
+  MetafilePicture p;
+  p.metafile.SetWindowExt(60000, 400);
+  const int font = p.metafile.CreateFontIndirect(MakeLogFont(-300, "QX39MD36"));
+  p.metafile.SetTextAlign(kTextAlignUpdateCp);
+  p.metafile.SelectObject(font);
+  p.metafile.MoveTo(1000, 100);
+  p.metafile.TextOut(std::string(300, 'A'));  // 0.6 x 300 = 180 units a glyph: to 55,000
+  p.x_ext = 254000;                           // hundredths of a millimetre: 100 inches
+  p.y_ext = 1693;
+  const std::optional<testing::Wmf> wmf = testing::ReadWmf(WmfBytes(p, NominalTextMetrics()));
+  ASSERT_TRUE(wmf);
+  EXPECT_EQ(wmf->inch, 327);  // 600 x 32767 / 60000, whole
+  EXPECT_EQ(wmf->right, 32700);
+  EXPECT_NEAR(static_cast<double>(wmf->right) / wmf->inch, 100.0, 1e-9);
+  const auto& r = wmf->records;
+  EXPECT_EQ(r[0].Word(1), 32700);  // the window
+  EXPECT_EQ(r[1].Word(0), -164);   // the em, -300 x 0.545
+  EXPECT_EQ(r[4].Word(0), 55);     // y, then x
+  EXPECT_EQ(r[4].Word(1), 545);
+  const std::vector<int> advances = testing::AdvancesOf(r[5]);
+  long end = 545;
+  for (int a : advances) end += a;
+  EXPECT_EQ(end, 545 + 29430);  // 54,000 units of text, in proportion
+}
+
 TEST(WmfForm, RecordsInOrderWithFacesHeightsTextsAndAdvances) {
   const std::string bars = std::string("*CODE\xad 39*", 10);  // bytes above 127 stay
   const std::optional<testing::Wmf> wmf =

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/catalogue.h"
+#include "output/bitmap_scale.h"
 #include "output/hr_face_name.h"
 #include "output/metafile_measures.h"
 #include "output/normalise_resolution.h"
@@ -12,6 +13,7 @@ namespace lintok {
 namespace {
 
 constexpr int kMaxPad = 4096;  // spaces; far more than any line of the copy needs
+constexpr double kTwipsPerInch = 1440;
 
 std::string_view WithoutTrailingSpaces(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -54,14 +56,20 @@ void ClipCopier::ClipCopy(const std::string& data) {
 }
 
 // The bars 30 twips in from the top left corner of a canvas 90 twips larger
-// than they are; the readable line is not drawn.
+// than they are; the readable line is not drawn. The image is drawn at the
+// resolution that puts every module on the same whole number of pixels.
 void ClipCopier::BitMap(const CopyStrings& strings) {
   constexpr double kInset = 30, kGrowth = 90;  // twips
   CopyCanvas& canvas = p_.PicCopy;
   canvas.Cls();
+  canvas.SetFontSize(p_.settings.BarFontSize);
+  const BitmapScale scale = ChooseBitmapScale(p_.settings.BarFontSize, BarGridOf(canvas.FontName()),
+                                              kTwipsPerInch / canvas.TwipsPerPixelX(),
+                                              canvas.TextWidth(strings.bars) + kGrowth,
+                                              canvas.TextHeight(strings.bars) + kGrowth);
+  canvas.SetResolution(scale.dpi);
   canvas.SetCurrentX(kInset);
   canvas.SetCurrentY(kInset);
-  canvas.SetFontSize(p_.settings.BarFontSize);
   canvas.SetWidth(canvas.TextWidth(strings.bars) + kGrowth);
   canvas.SetHeight(canvas.TextHeight(strings.bars) + kGrowth);
   canvas.Print(strings.bars);
@@ -78,8 +86,10 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   dc.SelectStockObject(StockObject::kHollowBrush);
 
   canvas.Cls();
+  // The canvas plays the recording one logical unit a pixel: res to the inch.
+  canvas.SetResolution(res);
   // The paper's size is in tenths of a millimetre; the canvas measures twips.
-  constexpr double kTenthsMmPerInch = 254.0, kTwipsPerInch = 1440.0;
+  constexpr double kTenthsMmPerInch = 254.0;
   canvas.SetWidth(p_.printer_values.PaperWidth / kTenthsMmPerInch * kTwipsPerInch);
   canvas.SetHeight(p_.printer_values.PaperHeight / kTenthsMmPerInch * kTwipsPerInch);
 
@@ -87,8 +97,10 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   // takes each byte for the glyph at U+F000 + byte, which every bar font maps,
   // and not for a Windows-1252 character: byte 173 (Code 128's FNC1) would be
   // the soft hyphen, which text layout leaves undrawn.
+  // Its height is the em's, so that the bars are as large as the font prints
+  // them at its size whatever the height of its cell.
   const LogFont bar_font =
-      MakeLogFont(FontHeight(res, s.BarFontSize), canvas.FontName(), LogFont::kSymbolCharset);
+      MakeLogFont(-FontHeight(res, s.BarFontSize), canvas.FontName(), LogFont::kSymbolCharset);
   const LogFont text_font =
       MakeLogFont(FontHeight(res, strings.hr_size), HrFaceName(s.DLLNo, s.Symbology, p_.ocr));
   const bool retail = IsRetail(s.Selected());
@@ -145,13 +157,13 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   picture.metafile.SetWindowExt(bars.cx + 3, text.cy + bars.cy + 5);
   canvas.PlayMetafile(*LastMetafile);
   picture.metafile.Play(*LastMetafile);
-  const PictureExtents extents =
-      MetafileExtents(canvas.TwipsPerPixelX(), canvas.TwipsPerPixelY(), bars.cx, bars.cy, text.cy);
+  const PictureExtents extents = MetafileExtents(res, bars.cx, bars.cy, text.cy);
   picture.mapping_mode = kMappingAnisotropic;
   picture.x_ext = extents.x;
   picture.y_ext = extents.y;
-  canvas.SetHeight(extents.y);
-  canvas.SetWidth(extents.x + 5.0);
+  // The canvas as large as the picture, a few twips wider.
+  canvas.SetHeight((text.cy + bars.cy + 5.0) * kTwipsPerInch / res);
+  canvas.SetWidth((bars.cx + 3.0) * kTwipsPerInch / res + 5.0);
   Step([&] { return p_.clipboard.SetMetafilePicture(picture); });
 }
 

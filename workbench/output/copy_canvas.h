@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The copy canvas PicCopy: a hidden picture box that the Bit Map and Metafile
 // copies draw on. It prints in twips like any picture box, keeps what it
-// drew as an image, and as a device measures text in the fonts of a metafile
-// copy in its own pixels.
+// drew as an image at the resolution it is given, and as a device measures text in the fonts of a
+// metafile copy in its own pixels.
 #pragma once
 
 #include "core/controls/picture_box.h"
@@ -23,6 +23,9 @@ class CopyCanvas : public PictureBox {
   virtual void SetHeight(double twips) = 0;
   // Brings the image up to date with what was drawn.
   virtual void Refresh() = 0;
+  // Dots per inch of the image from now on; sizes in twips keep their
+  // meaning. 0: the drawing is too large for an image, and none is made.
+  virtual void SetResolution(double dpi) = 0;
 
   // The font that TextExtent measures in.
   virtual void SelectFont(const LogFont& font) = 0;

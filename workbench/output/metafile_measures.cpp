@@ -23,10 +23,12 @@ int Pad(int bw, int tw, int sw) {
   return RoundHalfEvenToInt((static_cast<double>(bw) - tw) / 2.0 / sw);
 }
 
-PictureExtents MetafileExtents(double twips_per_pixel_x, double twips_per_pixel_y, int bw, int bh,
-                               int th) {
-  return {RoundHalfEvenToInt(twips_per_pixel_x * (bw + 3.0)),
-          RoundHalfEvenToInt(twips_per_pixel_y * (th + static_cast<double>(bh) + 5.0))};
+PictureExtents MetafileExtents(int res, int bw, int bh, int th) {
+  constexpr double kHundredthsMmPerInch = 2540.0;
+  if (res <= 0) return {};
+  const double per_unit = kHundredthsMmPerInch / res;
+  return {RoundHalfEvenToInt(per_unit * (bw + 3.0)),
+          RoundHalfEvenToInt(per_unit * (th + static_cast<double>(bh) + 5.0))};
 }
 
 }  // namespace lintok

@@ -14,12 +14,13 @@ int FontHeight(int res, double points);
 // a space being `sw` wide; 0 when the line is as wide as the bars or wider.
 int Pad(int bw, int tw, int sw);
 
-// The clipboard picture's extents from the logical size of the drawing.
+// The clipboard picture's extents, in hundredths of a millimetre, from the
+// logical size of the drawing, `res` logical units to the inch: the size the
+// drawing prints at.
 struct PictureExtents {
   int x = 0;
   int y = 0;
 };
-PictureExtents MetafileExtents(double twips_per_pixel_x, double twips_per_pixel_y, int bw, int bh,
-                               int th);
+PictureExtents MetafileExtents(int res, int bw, int bh, int th);
 
 }  // namespace lintok

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // lintok-encode drawing files: the same copies, read back as barcodes, the
-// PNG form against the canvas's own image, --verify, and its refusals.
+// PNG form on whole pixels at its true size, --verify, and its refusals.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,8 +8,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
+#include <vector>
 
 #include "barcode_image.h"
+#include "core/catalogue.h"
 #include "core/encoder_loader.h"
 #include "qt/glyph_line.h"
 
@@ -108,72 +111,103 @@ std::pair<int, int> DepthAndColour(const QString& path) {
   return {static_cast<unsigned char>(head[24]), static_cast<unsigned char>(head[25])};
 }
 
-// The Bit Map copy as Qt draws the font string: the glyph run on white, 30
-// twips in from the top left corner of an image of the PNG's size.
-QImage DrawnByQt(const char* family, int points, const std::string& bars, QSize size) {
-  constexpr int kDpi = 96;  // the off-screen platform's
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  const QRawFont font = RawFontOf(QString::fromLatin1(family), points * kDpi / 72.0);
-  QPainter painter(&image);
-  painter.setPen(Qt::black);
-  GlyphLine(LineFont(font), bars).Draw(painter, QPointF(30.0 * kDpi / 1440, 30.0 * kDpi / 1440));
-  return image;
-}
-
-// The largest difference of a colour channel between two images of one size;
-// 256 when their sizes differ.
-int GreatestDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return 256;
-  int greatest = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      greatest = std::max({greatest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                           std::abs(qBlue(p) - qBlue(q))});
+// The runs of equal pixels along the middle row of `image`'s bars, between
+// the first and the last dark pixel; whether any pixel there is grey.
+struct Runs {
+  std::vector<int> lengths;
+  bool grey = false;
+};
+Runs MiddleRuns(const QImage& image, int y) {
+  Runs runs;
+  int first = -1, last = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    const int v = qGray(image.pixel(x, y));
+    if (v < 128) {
+      if (first < 0) first = x;
+      last = x;
     }
-  return greatest;
+  }
+  for (int x = first; x >= 0 && x <= last; ++x) {
+    const int v = qGray(image.pixel(x, y));
+    runs.grey |= v != 0 && v != 255;
+    if (x == first || (v < 128) != (qGray(image.pixel(x - 1, y)) < 128))
+      runs.lengths.push_back(1);
+    else
+      ++runs.lengths.back();
+  }
+  return runs;
 }
 
-TEST(LintokEncode, PngHoldsWhatQtDrawsInTheFewestBits) {
-  LoadedEncoders encoders{LINTOK_LIBRARY_DIR};
-  ASSERT_TRUE(encoders.Loaded()) << encoders.Error();
+// Every module the same whole number of pixels, two at least (an even number
+// in the linear fonts, whose wide elements are 2.5 modules), black and white
+// only but for the EAN/UPC digits, at whatever size; the resolution in the
+// file makes the picture the font's printed size, the bars plus the canvas's
+// 90 twips.
+TEST(LintokEncode, PngModulesAreWholePixelsAtTheTrueSize) {
   struct Case {
     const char* name;
-    int dll, symbology;
     const char* font;
     int points;
     const char* data;
-    int depth;  // whole-pixel bars are pure black and white; others have grey edges
+    double module_per_em;
+    int depth;  // 8 only where the digits under EAN/UPC bars need grey
   };
+  constexpr double kLinear = 1.0 / 24, kRetail = 24.0 / 2566;
   for (const Case& k : {
-           Case{"code39", 0, 1, "QX39HD36", 36, "CODE 39", 1},
-           Case{"msi", 0, 11, "QXMSIL36", 36, "123456", 1},
-           Case{"code128", 1, 7, "QX128M36", 37, "Hello 128", 8},
-           // Fonts too large for Qt's glyph images, filled from their outlines.
-           Case{"ean13", 1, 1, "EANUPCMB", 100, "590123412345", 8},
-           Case{"upce", 1, 4, "EANUPCMB", 57, "0123456", 8},  // modules under a pixel
-           Case{"codabar", 0, 9, "QXCBMD36", 61, "A40156B", 8},
-           Case{"code128", 1, 7, "QX128H36", 75, "Hello 128", 8},
+           Case{"code39", "QX39HD36", 36, "CODE 39", kLinear, 1},
+           Case{"code39", "QX39LD36", 6, "CODE 39", kLinear, 1},  // 0.33 screen pixels a module
+           Case{"msi", "QXMSIL36", 36, "123456", kLinear, 1},
+           Case{"code128", "QX128M36", 37, "Hello 128", kLinear, 1},
+           Case{"codabar", "QXCBMD36", 61, "A40156B", kLinear, 1},
+           Case{"itf", "QX25MD36", 100, "123456", kLinear, 1},
+           Case{"code93", "QX93HD36", 30, "CODE 93", kLinear, 1},
+           Case{"ean13", "EANUPCMB", 100, "590123412345", kRetail, 8},
+           Case{"ean13", "EANUPCMB", 200, "590123412345", kRetail, 8},
+           Case{"upce", "EANUPCMB", 57, "0123456", kRetail, 8},
        }) {
+    const std::string what = std::string(k.name) + " " + k.font + " " + std::to_string(k.points);
     QTemporaryDir dir;
     const Outcome outcome = Encode(
         {"--png", "c.png", "--font", k.font, "--size", QString::number(k.points), k.name, k.data},
         dir.path());
     ASSERT_EQ(outcome.exit_code, 0) << outcome.error.toStdString();
     const QString png = dir.filePath("c.png");
-    EXPECT_EQ(DepthAndColour(png), std::make_pair(k.depth, 0)) << k.name << " " << k.points;
-    const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
-    const std::string bars =
-        k.dll == 0 ? encoders.TTFBarA(k.symbology, k.data) : encoders.TTFBarB(k.symbology, k.data);
-    const QImage qt = DrawnByQt(k.font, k.points, bars, written.size());
-    if (k.points * 96 / 72 <= 64) {
-      EXPECT_EQ(written, qt) << k.name << " " << k.points;
-    } else {
-      // Qt fills a whole line as one path; the PNG's glyphs are filled in
-      // runs, and Qt's rasteriser may then round an edge pixel a few levels
-      // differently.
-      EXPECT_LE(GreatestDifference(written, qt), 4) << k.name << " " << k.points;
+    EXPECT_EQ(DepthAndColour(png), std::make_pair(k.depth, 0)) << what;
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull()) << what;
+    const double dpi = image.dotsPerMeterX() * 0.0254;
+    EXPECT_EQ(image.dotsPerMeterX(), image.dotsPerMeterY()) << what;
+    const double module = k.points / 72.0 * k.module_per_em * dpi;
+    const int pixels = static_cast<int>(std::lround(module));
+    EXPECT_NEAR(module, pixels, 0.01) << what;
+    EXPECT_GE(pixels, 2) << what;
+    const int step = k.module_per_em == kLinear ? pixels / 2 : pixels;
+    if (k.module_per_em == kLinear) {
+      EXPECT_EQ(pixels % 2, 0) << what;
+    }
+    // Rows through the bars, above the digits of EAN/UPC.
+    for (const int y : {image.height() / 3, image.height() / 2}) {
+      const Runs runs = MiddleRuns(image, y);
+      ASSERT_FALSE(runs.lengths.empty()) << what;
+      EXPECT_FALSE(runs.grey) << what << " row " << y;
+      for (int length : runs.lengths) EXPECT_EQ(length % step, 0) << what << " run " << length;
+    }
+    // The printed width: the font string's advance at the point size, 90
+    // twips more.
+    LoadedEncoders encoders{LINTOK_LIBRARY_DIR};
+    ASSERT_TRUE(encoders.Loaded()) << encoders.Error();
+    const bool library_a = k.module_per_em == kLinear && std::string(k.name) != "code128";
+    const SymbologyRow* row = FindRowByShortName(k.name);
+    ASSERT_NE(row, nullptr);
+    const std::string bars = library_a ? encoders.TTFBarA(row->Symbology, k.data)
+                                       : encoders.TTFBarB(row->Symbology, k.data);
+    constexpr double kReferencePixels = 720;  // 10 pixels a point
+    const QRawFont font = RawFontOf(QString::fromLatin1(k.font), kReferencePixels);
+    const double inches =
+        GlyphLine(LineFont(font), bars).Width() / kReferencePixels * k.points / 72;
+    EXPECT_NEAR(image.width() / dpi, inches + 90.0 / 1440, 2.0 / dpi) << what;
+    if (std::string(k.name) != "msi") {  // which ZXing does not read
+      EXPECT_TRUE(testing::ReadBarcode(image).has_value()) << what;
     }
   }
 }
@@ -204,18 +238,30 @@ TEST(LintokEncode, VerifyReportsEachLineThatDoesNotRead) {
            Case{{"--png", "c%d.png", "ean8", "-"}, "9638507\n", 0, {}},
            Case{{"--png", "c%d.png", "upca", "-"}, "12345678901\n98765432109\n", 0, {}},
            Case{{"--png", "c%d.png", "upce", "-"}, "0123456\n0654321\n", 0, {}},
-           Case{{"--png", "c%d.png", "--size", "100", "upce", "-"},
-                "0123456\n",
-                1,
-                {1}},  // as asked
-           // Bars too thin to tell apart.
-           Case{{"--png", "c%d.png", "--size", "6", "code39", "-"}, codes, 1, {1, 2, 3}},
-           Case{{"--size", "6", "msi", "-"}, "12345\n", 1, {1}},
-           // A line too long for the canvas at this size is cut off.
+           // Sizes whose modules the screen would give less than a pixel, or
+           // 1.25: the bitmaps take two pixels a module all the same.
+           Case{{"--png", "c%d.png", "--size", "100", "upce", "-"}, "0123456\n", 0, {}},
+           Case{{"--png", "c%d.png", "--size", "6", "code39", "-"}, codes, 0, {}},
+           // A line wider than the largest bitmap at the screen's module: drawn
+           // whole at fewer pixels a module.
            Case{{"--png", "c%d.png", "--size", "900", "code39", "-"},
                 "SHORT\nTHIS LINE IS MUCH TOO LONG FOR ANY CANVAS\nOK 3\n",
-                1,
-                {2}},
+                0,
+                {}},
+           // A symbol 6 metres wide: the PNG at fewer pixels a module, the WMF in
+           // fewer units to the inch, both whole.
+           Case{{"--png", "c%d.png", "--wmf", "c%d.wmf", "--size", "300", "code39-ascii", "-"},
+                "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv\n",
+                0,
+                {}},
+           // The SVG of a symbol too large for the reader's resolution is read at
+           // one that fits.
+           Case{{"--svg", "c%d.svg", "--size", "300", "code128", "-"},
+                QByteArray(96, 'A') + "\n",
+                0,
+                {}},
+           // An SVG read at 192 dots per inch whose modules are 2/3 of a pixel.
+           Case{{"--size", "6", "--svg", "c%d.svg", "code39", "-"}, "CODE 39\n", 1, {1}},
        }) {
     QTemporaryDir dir;
     const Outcome outcome = Encode(QStringList{"--verify"} + c.arguments, dir.path(), c.lines);

@@ -10,12 +10,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <memory>
+#include <random>
 
 #include "barcode_image.h"
 #include "copy/clipboard_output.h"
+#include "core/catalogue.h"
 #include "core/encoder_loader.h"
 #include "core/memory/memory_menu_item.h"
 #include "core/memory/memory_rich_text_box.h"
@@ -103,6 +106,101 @@ TEST_F(CopyForms, BitMapReadsAsTheData) {
     const QImage image = qvariant_cast<QImage>(content->imageData());
     EXPECT_EQ(image, output_->PicCopy().Image()) << s.name;
     EXPECT_EQ(testing::ReadBarcode(image), s.reads) << s.name;
+  }
+}
+
+// Data of the kind each variant takes, drawn from `random`; and the part of
+// it that any reading holds (Codabar's start and stop letters aside).
+std::pair<std::string, std::string> RandomData(const SymbologyRow& row, std::mt19937& random) {
+  auto pick = [&](std::string_view from, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+      out += from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    return out;
+  };
+  constexpr std::string_view kDigits = "0123456789",
+                             kCode39 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-. ";
+  if (row.DLLNo == 0) {
+    switch (row.Symbology) {
+      case 5:
+      case 6:
+      case 7: {
+        const std::string digits = pick(kDigits, 8);
+        return {digits, digits};
+      }
+      case 9:
+      case 10: {
+        const std::string digits = pick(kDigits, 8);
+        return {"A" + digits + "B", digits};
+      }
+      case 11: {
+        const std::string digits = pick(kDigits, 8);
+        return {digits, digits};
+      }
+      default: {  // the Code 39 variants and Code 93: letters both readers read alike
+        const std::string text = "X" + pick(kCode39, 8) + "X";
+        return {text, text};
+      }
+    }
+  }
+  static constexpr int kLengths[] = {0, 12, 7, 11, 6, 13, 17};
+  if (row.Symbology <= 6) {
+    const std::string digits =
+        (row.Symbology == 4 ? "0" : "") + pick(kDigits, kLengths[row.Symbology]);
+    // EAN-14 is read behind its AI and logistic digit, SSCC behind its AI and
+    // extension digit with its first 16 digits.
+    if (row.Symbology == 5) return {digits, digits.substr(1)};
+    if (row.Symbology == 6) return {digits, digits.substr(0, 16)};
+    return {digits, digits};
+  }
+  if (row.Symbology == 10) {
+    const std::string digits = pick(kDigits, 12);
+    return {digits, digits};
+  }
+  const std::string text =
+      pick("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 10);
+  return {text, text};
+}
+
+// What zbarimg reads in the picture at `path`; empty when it reads nothing.
+std::string ZbarReads(const QString& zbarimg, const QString& path) {
+  QProcess process;
+  process.start(zbarimg, {"--raw", "-q", path});
+  if (!process.waitForFinished(30000)) process.kill();
+  return process.readAllStandardOutput().trimmed().toStdString();
+}
+
+// The Bit Map copy of every variant in its own font at the workbench's size
+// (100 % for EAN/UPC, where a screen pixel is 0.8 of a module): two readers
+// read the data from it. ZXing does not read MSI Plessey, nor ZBar; its
+// bitmaps are checked by the readers of lintok-encode --verify.
+TEST_F(CopyForms, BitMapOfEveryVariantReadsInTwoReaders) {
+  const QString zbarimg = testing::Find("zbarimg");
+  std::mt19937 random(21);
+  for (const SymbologyRow& row : Catalogue()) {
+    if (row.DLLNo == 0 && row.Symbology == 11) continue;
+    for (int sample = 0; sample < 3; ++sample) {
+      const auto [data, held] = RandomData(row, random);
+      const std::string font(row.PreviewFont);
+      const int size = FontPointSize(font) > 0 ? FontPointSize(font) : 100;
+      Choose({row.ShortName.data(), row.DLLNo, row.Symbology, font.c_str(), size, data, ""}, bmp_);
+      output_->ClipCopy(data);
+      const QImage image = output_->PicCopy().Image();
+      const std::string what = std::string(row.ShortName) + " " + data;
+      const std::optional<std::string> zxing = testing::ReadBarcode(image);
+      ASSERT_TRUE(zxing.has_value()) << what;
+      EXPECT_NE(zxing->find(held), std::string::npos) << what << " read " << *zxing;
+      if (zbarimg.isEmpty()) continue;
+      const QString path = dir_.filePath("bitmap.png");
+      ASSERT_TRUE(image.save(path));
+      const std::string zbar = ZbarReads(zbarimg, path);
+      if (row.DLLNo == 1 && row.Symbology == 4) {  // ZBar gives UPC-E as the EAN-13 it stands for
+        EXPECT_EQ(zbar.size(), 13u) << what << " zbar read " << zbar;
+        EXPECT_EQ(zbar.substr(zbar.size() - 1), zxing->substr(zxing->size() - 1)) << what;
+      } else {
+        EXPECT_NE(zbar.find(held), std::string::npos) << what << " zbar read " << zbar;
+      }
+    }
   }
 }
 
