@@ -96,7 +96,7 @@ int WeighedSum(const std::array<std::int16_t, kMaxSymbols>& values, const Weight
 
 }  // namespace
 
-void EncodeCode93(int /*mode*/, Bytes data, Output out, Symbol& result) {
+void EncodeCode93(Bytes data, Output out, Symbol& result) {
   data = data.first(kMaxData);
   // Bytes above 128 are dropped before the escapes are decoded; 128 is NUL,
   // kept as byte 0, which the data cannot hold. So every kept byte is below 128.

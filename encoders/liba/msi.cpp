@@ -14,7 +14,7 @@ constexpr unsigned char kStopGlyph = '>';
 
 }  // namespace
 
-void EncodeMsi(int /*mode*/, Bytes data, Output out, Symbol& result) {
+void EncodeMsi(Bytes data, Output out, Symbol& result) {
   data = data.first(kMaxData);
   unsigned char digits[kMaxData];
   std::size_t n = 0;

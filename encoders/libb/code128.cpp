@@ -10,9 +10,6 @@
 namespace lintok {
 namespace {
 
-// Data is cut to this many bytes.
-constexpr std::size_t kMaxData = 96;
-
 // Subsets, numbered as START A + subset gives the start value.
 enum Subset : unsigned { kA = 0, kB = 1, kC = 2 };
 
