@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// Code 93 in its full ASCII form, with the two check characters C and K.
+// Code 93 in its full ASCII form, with the two check characters C and K, as
+// AIM's Uniform Symbology Specification for Code 93 gives them: modulo 47,
+// C weighing the symbols 1 to 20 from the right, K 1 to 15, and the full
+// ASCII pairs of its shift characters.
 #include <array>
 #include <cassert>
 #include <cstdint>

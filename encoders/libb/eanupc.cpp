@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// EAN-13, EAN-8, UPC-A and UPC-E for the font EANUPCMB.
+// EAN-13, EAN-8, UPC-A and UPC-E for the font EANUPCMB, as ISO/IEC 15420
+// defines them; the check digit is that of the GS1 General Specifications,
+// 7.9 (mod10.h).
 #include <algorithm>
 #include <cstring>
 
