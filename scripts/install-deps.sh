@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang clang-tidy libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   libfreetype-dev libfontconfig-dev fontconfig libpng-dev
   libzxing-dev zxing-cpp-tools zbar-tools libzbar-dev

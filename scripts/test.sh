@@ -11,6 +11,9 @@ scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINTOK_WERROR=ON
 cmake --build build -j "$jobs"
+# The checks of .clang-tidy over our sources, from the build's compile_commands.json.
+run-clang-tidy -p build -j "$jobs" -quiet \
+  "$PWD/(app|bench|encoders|fonts|formats|platform|tests|workbench)/.*\.(c|cpp)\$"
 scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$jobs"
 # The Debian packages, built as Debian builds them (its build flags, in
 # build-deb), checked unpacked (not installed).

@@ -205,7 +205,11 @@ frmBarcodeMenus MainWindow::DialogMenus() { return frmBarcodeMenus{*mnuMeta_, *m
 
 void MainWindow::Connect(frmLintok& form) {
   form_ = &form;
-  client_->on_enter = [&form](const std::string& name) { form.SbcEasy1_Enter(name); };
+  client_->on_enter = [this, &form](const QWidget* control) {
+    const auto panel = std::find(TxtStatus_.begin(), TxtStatus_.end(), control);
+    form.SbcEasy1_Enter(panel != TxtStatus_.end() ? static_cast<int>(panel - TxtStatus_.begin())
+                                                  : -1);
+  };
   client_->on_click = [&form] { form.Form_Click(); };
   Image1_->on_click = [&form] { form.Image1_Click(); };
   connect(mnuCopy_, &QAction::triggered, this, [&form] { form.mnuCopy_Click(); });

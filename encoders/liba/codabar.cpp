@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // Codabar, standard (mode 0) and CLSI (mode 1: 13 digits and a check digit).
 // The start and stop letters A to D come from the data itself.
+// The symbology is that of EN 798 and AIM's USS for Codabar, which define no
+// check character; the CLSI check digit (library numbers of 13 digits) is not
+// in them and is computed as the libraries have always done.
 #include "liba/alphabet.h"
 #include "liba/encoders.h"
 

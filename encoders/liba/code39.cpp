@@ -2,6 +2,8 @@
 // Code 3 of 9: standard (digits, capitals and "-. $/+%") and full ASCII, which
 // draws every other byte below 128 as a shift character and a second character.
 // Variants: 1 standard, 2 standard with check, 3 full ASCII, 4 full ASCII with check.
+// Follows ISO/IEC 16388, which also gives the optional modulo 43 check
+// character and the full ASCII pairs used here.
 #include <array>
 
 #include "frame/escapes.h"

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// Code 93 in its full ASCII form, with the two check characters C and K.
+// Code 93 in its full ASCII form, with the two check characters C and K, as
+// AIM's Uniform Symbology Specification for Code 93 gives them: modulo 47,
+// C weighing the symbols 1 to 20 from the right, K 1 to 15, and the full
+// ASCII pairs of its shift characters.
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -96,7 +99,7 @@ int WeighedSum(const std::array<std::int16_t, kMaxSymbols>& values, const Weight
 
 }  // namespace
 
-void EncodeCode93(int /*mode*/, Bytes data, Output out, Symbol& result) {
+void EncodeCode93(Bytes data, Output out, Symbol& result) {
   data = data.first(kMaxData);
   // Bytes above 128 are dropped before the escapes are decoded; 128 is NUL,
   // kept as byte 0, which the data cannot hold. So every kept byte is below 128.

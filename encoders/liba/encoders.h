@@ -16,8 +16,8 @@ constexpr std::size_t kMaxData = 48;
 // `variant`: the library's code of a Code 3 of 9 variant (LINTOK_A_CODE39...).
 void EncodeCode39(int variant, Bytes data, Output out, Symbol& result);
 void EncodeInterleaved25(int mode, Bytes data, Output out, Symbol& result);
-void EncodeCode93(int mode, Bytes data, Output out, Symbol& result);
+void EncodeCode93(Bytes data, Output out, Symbol& result);
 void EncodeCodabar(int mode, Bytes data, Output out, Symbol& result);
-void EncodeMsi(int mode, Bytes data, Output out, Symbol& result);
+void EncodeMsi(Bytes data, Output out, Symbol& result);
 
 }  // namespace lintok

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 // Interleaved 2 of 5: the font draws each pair of digits with one character.
 // Modes: 0 no check digit, 1 USS modulo 10, 2 OPCC modulo 10.
+// The symbology is that of ISO/IEC 16390; the USS check digit (weights 3 and
+// 1) is the one that standard and AIM's USS for Interleaved 2 of 5 describe.
+// The OPCC check digit (luhn.h) is in neither: it is the optical product
+// code's own, kept as the libraries have always computed it.
 #include "liba/encoders.h"
 #include "liba/luhn.h"
 

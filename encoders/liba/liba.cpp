@@ -19,12 +19,12 @@ void DispatchA(std::int32_t code, Bytes data, Output out, Symbol& result) {
     case LINTOK_A_I25_OPCC:
       return EncodeInterleaved25(code - LINTOK_A_I25, data, out, result);
     case LINTOK_A_CODE93:
-      return EncodeCode93(0, data, out, result);
+      return EncodeCode93(data, out, result);
     case LINTOK_A_CODABAR:
     case LINTOK_A_CLSI_CODABAR:
       return EncodeCodabar(code - LINTOK_A_CODABAR, data, out, result);
     case LINTOK_A_MSI:
-      return EncodeMsi(0, data, out, result);
+      return EncodeMsi(data, out, result);
     default:
       return result.assign(data);
   }

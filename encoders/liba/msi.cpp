@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// MSI Plessey with one modulo 10 check digit. The font draws each digit, the
-// start pattern at "<" and the stop pattern at ">".
+// MSI Plessey with one modulo 10 check digit (luhn.h). No ISO/IEC or AIM
+// standard covers MSI Plessey; the check digit is the usual single modulo 10
+// one. The font draws each digit, the start pattern at "<" and the stop
+// pattern at ">".
 #include "liba/encoders.h"
 #include "liba/luhn.h"
 
@@ -14,7 +16,7 @@ constexpr unsigned char kStopGlyph = '>';
 
 }  // namespace
 
-void EncodeMsi(int /*mode*/, Bytes data, Output out, Symbol& result) {
+void EncodeMsi(Bytes data, Output out, Symbol& result) {
   data = data.first(kMaxData);
   unsigned char digits[kMaxData];
   std::size_t n = 0;

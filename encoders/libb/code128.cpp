@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // Code 128 for the font QX128H36: start subset, data values with subset
-// changes, SHIFT and function codes, modulo-103 check, stop.
+// changes, SHIFT and function codes, modulo-103 check, stop, as ISO/IEC 15417
+// defines them. Which subset starts and when the subset changes is left to
+// the encoder there; the rules below are this library's own choice.
 #include <array>
 
 #include "frame/escapes.h"
@@ -9,9 +11,6 @@
 
 namespace lintok {
 namespace {
-
-// Data is cut to this many bytes.
-constexpr std::size_t kMaxData = 96;
 
 // Subsets, numbered as START A + subset gives the start value.
 enum Subset : unsigned { kA = 0, kB = 1, kC = 2 };
@@ -105,7 +104,8 @@ std::size_t DigitRun(Bytes data, std::size_t i) {
   return j - i;
 }
 
-// Five leading digits start in C; otherwise the first control character
+// Our choice, kept so that every font string stays as it was: five leading
+// digits start in C (the standard's own guidelines differ); otherwise the first control character
 // starts in A and the first byte above 'Z' in B, and B is the default.
 unsigned ChooseStart(Bytes data) {
   const std::size_t leading = DigitRun(data.first(5), 0);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
-// EAN-13, EAN-8, UPC-A and UPC-E for the font EANUPCMB.
+// EAN-13, EAN-8, UPC-A and UPC-E for the font EANUPCMB, as ISO/IEC 15420
+// defines them; the check digit is that of the GS1 General Specifications,
+// 7.9 (mod10.h).
 #include <algorithm>
 #include <cstring>
 
@@ -17,8 +19,8 @@ enum Code {
   kUpcE = LINTOK_B_UPCE
 };
 
-// Longer data is refused with the empty string.
-constexpr std::size_t kMaxData = 16;
+// Longer EAN/UPC data is refused with the empty string.
+constexpr std::size_t kMaxRetailData = 16;
 
 // Bar characters of the digits 0-9: left half odd parity (set A), left half
 // even parity (set B), right half (set C).
@@ -145,10 +147,10 @@ void UpcEBars(const unsigned char* w, Symbol& out) {
 
 void EncodeEanUpc(int code, Bytes data, Output out, Symbol& result) {
   result.clear();
-  if (data.empty() || data.size() > kMaxData) return;
+  if (data.empty() || data.size() > kMaxRetailData) return;
   if (code < kEan13 || code > kUpcE) return result.assign(data);
 
-  unsigned char kept[kMaxData];
+  unsigned char kept[kMaxRetailData];
   std::size_t n = 0;
   for (unsigned char c : data)
     if (IsDigit(c)) kept[n++] = c;

@@ -9,6 +9,10 @@
 
 namespace lintok {
 
+// The most data bytes library B takes: the entry refuses longer data, and
+// Code 128 cuts its data to this, so the bounds of its output follow from it.
+constexpr std::size_t kMaxData = 96;
+
 // `code`: LINTOK_B_EAN13, LINTOK_B_EAN8, LINTOK_B_UPCA or LINTOK_B_UPCE.
 void EncodeEanUpc(int code, Bytes data, Output out, Symbol& result);
 // `code`: LINTOK_B_CODE128_AUTO, LINTOK_B_CODE128_A, _B or _C (the start

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The GS1 numbers drawn in Code 128: the 14-digit trade item number under
 // application identifier (01) and the 18-digit serial shipping container code
-// under (00).
+// under (00), as the GS1 General Specifications define them, in Code 128
+// with FNC1 after the start (GS1-128).
 #pragma once
 
 #include "frame/bytes.h"

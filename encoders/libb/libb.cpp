@@ -7,8 +7,6 @@
 namespace lintok {
 namespace {
 
-constexpr std::size_t kMaxLength = 96;
-
 void DispatchB(std::int32_t code, Bytes data, Output out, Symbol& result) {
   if (code >= LINTOK_B_EAN13 && code <= LINTOK_B_UPCE) return EncodeEanUpc(code, data, out, result);
   if (code >= LINTOK_B_EAN14 && code <= LINTOK_B_CODE128_C)
@@ -20,9 +18,9 @@ void DispatchB(std::int32_t code, Bytes data, Output out, Symbol& result) {
 }  // namespace lintok
 
 extern "C" LINTOK_EXPORT char* LINTOK_CALL TTFBarB(int32_t code, const char* data) {
-  return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Bars, lintok::DispatchB);
+  return lintok::RunEntry(code, data, lintok::kMaxData, lintok::Output::Bars, lintok::DispatchB);
 }
 
 extern "C" LINTOK_EXPORT char* LINTOK_CALL TTFTextB(int32_t code, const char* data) {
-  return lintok::RunEntry(code, data, lintok::kMaxLength, lintok::Output::Text, lintok::DispatchB);
+  return lintok::RunEntry(code, data, lintok::kMaxData, lintok::Output::Text, lintok::DispatchB);
 }

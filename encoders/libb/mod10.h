@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The modulo-10 check digit of the EAN/UPC and GS1 numbers: from the rightmost
 // digit leftwards the digits weigh 3, 1, 3, 1, ...; the check digit brings the
-// weighted sum to a multiple of 10.
+// weighted sum to a multiple of 10 (GS1 General Specifications, 7.9).
 #pragma once
 
 #include <cstddef>

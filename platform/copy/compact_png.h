@@ -3,8 +3,8 @@
 // bit a pixel when it is pure black and white, 8-bit grey when glyph edges
 // are smoothed, 8-bit colour only when it has colour. Rows go through the
 // "up" filter (bars make most rows equal to the one above, which leaves
-// zeros) and are deflated as runs and copies of the row above
-// (row_deflate.h).
+// zeros) and are deflated as runs and copies of the row above into the zlib
+// stream of the IDAT chunks (deflate/row_deflate.h; PNG: RFC 2083, ISO/IEC 15948).
 // One writer keeps its buffers from picture to picture.
 #pragma once
 
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "copy/row_deflate.h"
+#include "deflate/row_deflate.h"
 
 namespace lintok {
 

@@ -255,11 +255,11 @@ TEST(DataEditor, WholeTextBackspaceResetsCodeOneTwentyEightAuto) {
   Workbench bench;
   bench.Start("code128");
   bench.Run("t:123456");
-  ASSERT_EQ(bench.settings.SubsetLetter, "C");
+  ASSERT_EQ(bench.settings.StartSubset, Code128Subset::kC);
   bench.Run("sel:0+6 bs");
   EXPECT_EQ(bench.Text(), "");
-  EXPECT_EQ(bench.settings.SubsetLetter, "B");
-  EXPECT_EQ(bench.settings.SubsetNo, 2);
+  EXPECT_EQ(bench.settings.StartSubset, Code128Subset::kB);
+  EXPECT_EQ(bench.settings.SubsetNo, Code128Subset::kB);
   EXPECT_EQ(bench.cmboExData.Text(), "129 - FNC3");
   EXPECT_EQ(bench.settings.DataCount, 0);
 }
@@ -267,18 +267,19 @@ TEST(DataEditor, WholeTextBackspaceResetsCodeOneTwentyEightAuto) {
 TEST(DataEditor, CodeOneTwentyEightAutoFollowsTheEncodersStart) {
   const struct {
     const char* script;
-    const char* letter;
-    int subset;
-  } cases[] = {{.script = "t:12345", .letter = "C", .subset = 3},
-               {.script = "t:1234", .letter = "B", .subset = 2},
-               {.script = "list:134 list:9", .letter = "B", .subset = 1},
-               {.script = "t:ab", .letter = "B", .subset = 2}};
+    Code128Subset start;
+    Code128Subset subset;
+  } cases[] = {
+      {.script = "t:12345", .start = Code128Subset::kC, .subset = Code128Subset::kC},
+      {.script = "t:1234", .start = Code128Subset::kB, .subset = Code128Subset::kB},
+      {.script = "list:134 list:9", .start = Code128Subset::kB, .subset = Code128Subset::kA},
+      {.script = "t:ab", .start = Code128Subset::kB, .subset = Code128Subset::kB}};
   for (const auto& c : cases) {
     Workbench bench;
     bench.Start("code128");
     bench.Run("t:x bs");  // the first key sets the start subset
     bench.Run(c.script);
-    EXPECT_EQ(bench.settings.SubsetLetter, c.letter) << c.script;
+    EXPECT_EQ(bench.settings.StartSubset, c.start) << c.script;
     EXPECT_EQ(bench.settings.SubsetNo, c.subset) << c.script;
     EXPECT_EQ(bench.settings.DataCount, static_cast<int>(bench.Text().size()));
   }

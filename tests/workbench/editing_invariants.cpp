@@ -72,8 +72,8 @@ std::string CheckWellFormed(const std::string& text, int start, int end) {
 // The subset SetCode works out for a caret at `caret`: the start subset,
 // then the subset commands and SHIFT entries before the caret. `pending`
 // tells whether a SHIFT entry ends right at the caret.
-int SubsetAt(const std::string& text, int caret, const std::string& letter, bool& pending) {
-  int subset = letter == "A" ? 1 : letter == "B" ? 2 : letter == "C" ? 3 : 0;
+Code128Subset SubsetAt(const std::string& text, int caret, Code128Subset start, bool& pending) {
+  int subset = static_cast<int>(start);
   int back = 0;  // the subset a SHIFT returns to
   for (int k = 1; k <= caret; ++k) {
     const unsigned char c = CharAt(text, k);
@@ -97,7 +97,7 @@ int SubsetAt(const std::string& text, int caret, const std::string& letter, bool
     }
   }
   pending = back != 0;
-  return subset;
+  return static_cast<Code128Subset>(subset);
 }
 
 // Code 128: the subset in force is the one at the caret, the list is that
@@ -106,12 +106,13 @@ int SubsetAt(const std::string& text, int caret, const std::string& letter, bool
 void CheckSubsets(const Workbench& bench) {
   const std::string text = bench.Text();
   const Settings& s = bench.settings;
-  const bool shift_pending = s.ShiftFromA || s.ShiftFromB;
+  const bool shift_pending = s.Shift != PendingShift::kNone;
   if (!shift_pending) {
     bool pending = false;
     const int start = bench.BcText.SelStart();
-    EXPECT_EQ(s.SubsetNo, SubsetAt(text, start, s.SubsetLetter, pending))
-        << "caret " << start << " in " << Readable(text) << " from " << s.SubsetLetter;
+    EXPECT_EQ(s.SubsetNo, SubsetAt(text, start, s.StartSubset, pending))
+        << "caret " << start << " in " << Readable(text) << " from "
+        << static_cast<int>(s.StartSubset);
     EXPECT_FALSE(pending) << "the selection starts right after a SHIFT entry at " << start << " in "
                           << Readable(text);
   }
@@ -120,11 +121,11 @@ void CheckSubsets(const Workbench& bench) {
     int index;
     const char* entry;
   } lists[] = {{39, 36, "133 - CODE B"}, {7, 4, "133 - FNC4"}, {3, 0, "133 - CODE B"}};
-  ASSERT_GE(s.SubsetNo, 1);
-  ASSERT_LE(s.SubsetNo, 3);
-  const auto& list = lists[s.SubsetNo - 1];
-  EXPECT_EQ(bench.cmboExData.ListCount(), list.count) << "subset " << s.SubsetNo;
-  EXPECT_EQ(bench.cmboExData.List(list.index), list.entry) << "subset " << s.SubsetNo;
+  ASSERT_NE(s.SubsetNo, Code128Subset::kNone);
+  const int subset = static_cast<int>(s.SubsetNo);
+  const auto& list = lists[subset - 1];
+  EXPECT_EQ(bench.cmboExData.ListCount(), list.count) << "subset " << subset;
+  EXPECT_EQ(bench.cmboExData.List(list.index), list.entry) << "subset " << subset;
   const int length = static_cast<int>(text.size());
   for (int i = 1; i <= length; ++i) {
     const int marker = EntryMarker(text, i, kCodeMark);
@@ -148,7 +149,7 @@ void CheckWellFormedEditing(const Workbench& bench, bool code128) {
   EXPECT_EQ(Readable(RemoveCodeLabels(text, kCodeMark)), Readable(data));
   ASSERT_FALSE(bench.encoders.calls.empty());
   EXPECT_EQ(Readable(bench.encoders.calls.back().data), Readable(data));
-  if (bench.settings.ShiftFromA || bench.settings.ShiftFromB) {
+  if (bench.settings.Shift != PendingShift::kNone) {
     EXPECT_EQ(start, bench.main->ShiftPos);
     EXPECT_EQ(end, start);
     EXPECT_EQ(CharAt(text, bench.main->ShiftPos - 6), 131);

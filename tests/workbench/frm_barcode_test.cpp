@@ -35,7 +35,7 @@ struct ChoiceCase {
   int size;
   int dll_no;
   int symbology;
-  int subset;
+  Code128Subset subset;
   bool extended;
   const char* font;
   int font_size;
@@ -50,7 +50,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryA,
        .symbology = LINTOK_A_CODE39,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "QX39MD36",
        .font_size = 36,
@@ -61,7 +61,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryA,
        .symbology = LINTOK_A_CODE39_FULL_ASCII,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = true,
        .font = "QX39MD36",
        .font_size = 36,
@@ -72,7 +72,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryA,
        .symbology = LINTOK_A_CODE39_MOD43,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "QX39MD36",
        .font_size = 36,
@@ -83,7 +83,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryA,
        .symbology = LINTOK_A_CODE93,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = true,
        .font = "QX93MD36",
        .font_size = 36,
@@ -94,7 +94,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryA,
        .symbology = LINTOK_A_I25_OPCC,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "QX25LD36",
        .font_size = 36,
@@ -105,7 +105,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryA,
        .symbology = LINTOK_A_CODABAR,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "QXCBMD36",
        .font_size = 36,
@@ -116,7 +116,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryA,
        .symbology = LINTOK_A_MSI,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "QXMSIM36",
        .font_size = 36,
@@ -127,7 +127,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_EAN13,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "EANUPCMB",
        .font_size = 100,
@@ -138,7 +138,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = 5,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_UPCA,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "EANUPCMB",
        .font_size = 105,
@@ -149,7 +149,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = 0,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_EAN8,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "EANUPCMB",
        .font_size = 80,
@@ -160,7 +160,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_EAN14,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = false,
        .font = "QX128H36",
        .font_size = 36,
@@ -171,7 +171,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_CODE128_AUTO,
-       .subset = 0,
+       .subset = Code128Subset::kNone,
        .extended = true,
        .font = "QX128H36",
        .font_size = 36,
@@ -182,7 +182,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_CODE128_AUTO,
-       .subset = 2,
+       .subset = Code128Subset::kB,
        .extended = true,
        .font = "QX128H36",
        .font_size = 36,
@@ -193,7 +193,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_CODE128_A,
-       .subset = 1,
+       .subset = Code128Subset::kA,
        .extended = true,
        .font = "QX128H36",
        .font_size = 36,
@@ -204,7 +204,7 @@ TEST(frmBarcode, ChoicesSetTheRowFontAndSize) {
        .size = -1,
        .dll_no = kLibraryB,
        .symbology = LINTOK_B_CODE128_C,
-       .subset = 3,
+       .subset = Code128Subset::kC,
        .extended = true,
        .font = "QX128H36",
        .font_size = 36,
@@ -289,7 +289,7 @@ TEST(frmBarcode, CancelRestoresTheSettingsOfTheOpening) {
     EXPECT_EQ(bench.settings.DLLNo, before.DLLNo);
     EXPECT_EQ(bench.settings.Symbology, before.Symbology);
     EXPECT_EQ(bench.settings.SubsetNo, before.SubsetNo);
-    EXPECT_EQ(bench.settings.SubsetLetter, before.SubsetLetter);
+    EXPECT_EQ(bench.settings.StartSubset, before.StartSubset);
     EXPECT_EQ(bench.settings.ExtendedSet, before.ExtendedSet);
     EXPECT_EQ(bench.settings.BarFontName, before.BarFontName);
     EXPECT_EQ(bench.settings.BarFontSize, before.BarFontSize);
@@ -363,9 +363,9 @@ TEST(frmBarcode, ANewRowDoesNotBringBackAnOldSubset) {
     Workbench bench;
     bench.Load();
     bench.Choose(12, 1);
-    ASSERT_EQ(bench.settings.SubsetNo, 1);
+    ASSERT_EQ(bench.settings.SubsetNo, Code128Subset::kA);
     bench.Choose(c.position, c.option);
-    EXPECT_EQ(bench.settings.SubsetNo, 0) << c.position;
+    EXPECT_EQ(bench.settings.SubsetNo, Code128Subset::kNone) << c.position;
     bench.Run("t:A home");
     EXPECT_EQ(bench.cmboExData.ListCount(), c.list_entries)
         << c.position << ": the control characters, not subset A";
@@ -432,8 +432,9 @@ TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
     int position, option;  // chosen before the opening that only selects
     bool cancel;
     const char* typed;  // into the data box in between
-    int symbology, subset;
-    const char* letter;
+    int symbology;
+    Code128Subset subset;
+    Code128Subset start;
     const char* switched;  // a subset command then put in, and Home
     int list_entries;      // the start subset's list, which Home shows
   } cases[] = {
@@ -443,8 +444,8 @@ TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
        .cancel = true,
        .typed = "",
        .symbology = 8,
-       .subset = 1,
-       .letter = "A",
+       .subset = Code128Subset::kA,
+       .start = Code128Subset::kA,
        .switched = "list:132 home",
        .list_entries = 39},
       {.name = "Code128CCancelled",
@@ -453,8 +454,8 @@ TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
        .cancel = true,
        .typed = "",
        .symbology = 10,
-       .subset = 3,
-       .letter = "C",
+       .subset = Code128Subset::kC,
+       .start = Code128Subset::kC,
        .switched = "list:133 home",
        .list_entries = 3},
       {.name = "Code128BCancelled",
@@ -463,8 +464,8 @@ TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
        .cancel = true,
        .typed = "",
        .symbology = 9,
-       .subset = 2,
-       .letter = "B",
+       .subset = Code128Subset::kB,
+       .start = Code128Subset::kB,
        .switched = "list:132 home",
        .list_entries = 7},
       {.name = "AutoStartAfterDigits",
@@ -473,8 +474,8 @@ TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
        .cancel = false,
        .typed = "t:123456",
        .symbology = 7,
-       .subset = 2,
-       .letter = "B",
+       .subset = Code128Subset::kB,
+       .start = Code128Subset::kB,
        .switched = "",
        .list_entries = 0},
       {.name = "Code39Cancelled",
@@ -483,8 +484,8 @@ TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
        .cancel = true,
        .typed = "",
        .symbology = 1,
-       .subset = 0,
-       .letter = "",
+       .subset = Code128Subset::kNone,
+       .start = Code128Subset::kNone,
        .switched = "",
        .list_entries = 0},
   };
@@ -501,7 +502,7 @@ TEST(frmBarcode, SelectCommitsTheStartLetterOfTheRowAndSubset) {
     bench.main->mnuBcode_Click();
     EXPECT_EQ(bench.settings.Symbology, c.symbology);
     EXPECT_EQ(bench.settings.SubsetNo, c.subset);
-    EXPECT_EQ(bench.settings.SubsetLetter, c.letter);
+    EXPECT_EQ(bench.settings.StartSubset, c.start);
     if (c.list_entries > 0) {
       bench.Run(c.switched);
       EXPECT_EQ(bench.cmboExData.ListCount(), c.list_entries) << "the start subset's list";

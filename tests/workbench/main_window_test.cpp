@@ -232,7 +232,7 @@ struct PanelCase {
   const char* name;
   int position;  // -1 keeps Code 3 of 9
   bool metafile;
-  const char* pointer;  // what the pointer entered last
+  int pointer;  // the status panel the pointer entered last; -1 for anything else
   std::vector<int> messages;
   std::vector<std::string> keys;
   const char* changed_panel;  // a panel text that the click must show, or ""
@@ -243,84 +243,84 @@ TEST(MainWindow, StatusPanelShortcut) {
       {.name = "FormatPanelOpensTheFormatMenu",
        .position = -1,
        .metafile = false,
-       .pointer = "TxtStatus(0)",
+       .pointer = kCopyModePanel,
        .messages = {},
        .keys = {"%(FPF)"},
        .changed_panel = ""},
       {.name = "HotKeyPanelOpensTheHotKeyMenu",
        .position = 6,
        .metafile = false,
-       .pointer = "TxtStatus(4)",
+       .pointer = kHotKeyPanel,
        .messages = {},
        .keys = {"%(FPK)"},
        .changed_panel = ""},
       {.name = "HrcPanelOutsideMetafile",
        .position = -1,
        .metafile = false,
-       .pointer = "TxtStatus(1)",
+       .pointer = kHrcPanel,
        .messages = {8},
        .keys = {},
        .changed_panel = ""},
       {.name = "HrcPanelInMetafile",
        .position = -1,
        .metafile = true,
-       .pointer = "TxtStatus(1)",
+       .pointer = kHrcPanel,
        .messages = {},
        .keys = {},
        .changed_panel = "H.R.C.:  On"},
       {.name = "LocationPanelWhileLocationIsDisabled",
        .position = -1,
        .metafile = false,
-       .pointer = "TxtStatus(2)",
+       .pointer = kLocationPanel,
        .messages = {9},
        .keys = {},
        .changed_panel = ""},
       {.name = "LocationPanelInMetafile",
        .position = -1,
        .metafile = true,
-       .pointer = "TxtStatus(2)",
+       .pointer = kLocationPanel,
        .messages = {},
        .keys = {},
        .changed_panel = "Location:  Above"},
       {.name = "CheckPanelOutsideMetafile",
        .position = -1,
        .metafile = false,
-       .pointer = "TxtStatus(3)",
+       .pointer = kCheckPanel,
        .messages = {8},
        .keys = {},
        .changed_panel = ""},
       {.name = "CheckPanelInMetafile",
        .position = -1,
        .metafile = true,
-       .pointer = "TxtStatus(3)",
+       .pointer = kCheckPanel,
        .messages = {},
        .keys = {},
        .changed_panel = "Disp Chk:  On"},
       {.name = "EanPanelsTwoToFourDoNothing",
        .position = 6,
        .metafile = false,
-       .pointer = "TxtStatus(1)",
+       .pointer = kHrcPanel,
        .messages = {},
        .keys = {},
        .changed_panel = ""},
       {.name = "EanFourteenLocationPanelDoesNothing",
        .position = 10,
        .metafile = false,
-       .pointer = "TxtStatus(2)",
+       .pointer = kLocationPanel,
        .messages = {},
        .keys = {},
        .changed_panel = ""},
       {.name = "TheStrip",
        .position = -1,
        .metafile = false,
-       .pointer = "Frame2",
+       .pointer = -1,
        .messages = {},
        .keys = {},
        .changed_panel = ""},
-      {.name = "AnotherControl",
+      {.name = "NoSuchPanel",
        .position = -1,
        .metafile = false,
-       .pointer = "TxtStatus(1)x",
+       .pointer = 5,
        .messages = {},
        .keys = {},
        .changed_panel = ""},
@@ -348,45 +348,57 @@ TEST(MainWindow, StatusPanelShortcut) {
 
 TEST(MainWindow, MessageTextsAreExact) {
   const struct {
-    int number;
+    Message message;
+    int number;  // the number it has always had
     const char* text;
   } cases[] = {
-      {.number = 0,
+      {.message = Message::kNoFonts,
+       .number = 0,
        .text =
            "No fonts are available for the bar \r\ncode symbology selected.\r\n\r\nTo use, install "
            "required fonts."},
-      {.number = 1,
+      {.message = Message::kCommandWithinData,
+       .number = 1,
        .text = "Subset switch and/or Shift codes\r\ncannot be inserted within data.\r\n\r\nThese "
                "may only "
                "be appended."},
-      {.number = 2,
+      {.message = Message::kCommandWhileShifted,
+       .number = 2,
        .text =
            "Subset switch and/or Shift codes\r\ncannot be added while existing\r\nshift mode is "
            "active."},
-      {.number = 3,
+      {.message = Message::kEmbeddedCommandNotDeleted,
+       .number = 3,
        .text = "Embedded subset commands\r\ncannot be deleted. All entries to\r\nthe right of the "
                "command "
                "must \r\nbe deleted first."},
-      {.number = 4,
+      {.message = Message::kCode128LengthLimit,
+       .number = 4,
        .text = "   Length of Code 128 data has\r\n   reached maximum practical\r\n   limits."},
-      {.number = 5, .text = "Embedded subset commands\r\ncannot be overwritten."},
-      {.number = 8,
+      {.message = Message::kEmbeddedCommandNotOverwritten,
+       .number = 5,
+       .text = "Embedded subset commands\r\ncannot be overwritten."},
+      {.message = Message::kOnlyWithMetafile,
+       .number = 8,
        .text = "        Option only VALID when\r\n\r\n   Metafile copy mode selected."},
-      {.number = 9,
+      {.message = Message::kOnlyWithHrc,
+       .number = 9,
        .text = "        Option only VALID when\r\n\r\n           H.R.C. mode enabled."},
-      {.number = 10,
+      {.message = Message::kCodabarStart,
+       .number = 10,
        .text = " First entry for CodaBar must be\r\n\r\n     Start character A, B, C or D."},
-      {.number = 6, .text = ""},
-      {.number = -1, .text = ""},
+      {.message = static_cast<Message>(6), .number = 6, .text = ""},
+      {.message = static_cast<Message>(-1), .number = -1, .text = ""},
   };
   Workbench bench;
   bench.Load();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
-    EXPECT_EQ(MessageText(c.number, "\r\n"), c.text);
-    bench.main->ShowMessage(c.number);
+    EXPECT_EQ(static_cast<int>(c.message), c.number);
+    EXPECT_EQ(MessageText(c.message, "\r\n"), c.text);
+    bench.main->ShowMessage(c.message);
     EXPECT_EQ(bench.messages.back().text, c.text);
-    EXPECT_EQ(bench.settings.MsgNo, c.number);
+    EXPECT_EQ(bench.settings.MsgNo, c.message);
   }
 }
 
@@ -396,7 +408,7 @@ TEST(MainWindow, MessageWindowTakesNoKeysAndOkClosesIt) {
   MemoryTextBox text;
   MemoryButton ok;
   frmWarning warning(settings, form, text, ok);
-  settings.MsgNo = 4;
+  settings.MsgNo = Message::kCode128LengthLimit;
   form.Show();
   warning.Form_Activate();
   EXPECT_TRUE(ok.Enabled());
@@ -641,7 +653,7 @@ TEST(MainWindow, CancelledSelectionChangesNothing) {
     EXPECT_EQ(bench.settings.Symbology, before.Symbology);
     EXPECT_EQ(bench.settings.ExtendedSet, before.ExtendedSet);
     EXPECT_EQ(bench.settings.SubsetNo, before.SubsetNo);
-    EXPECT_EQ(bench.settings.SubsetLetter, before.SubsetLetter);
+    EXPECT_EQ(bench.settings.StartSubset, before.StartSubset);
     EXPECT_TRUE(bench.settings.SelCancelled);
     bench.Run(c.after);
     EXPECT_EQ(Readable(bench.Text()), Readable(Data(c.data)));
@@ -653,9 +665,9 @@ TEST(MainWindow, ConfirmedSelectionEndsAPendingShift) {
   Workbench bench;
   bench.Start("code128b");
   bench.Run("t:AB list:131");
-  ASSERT_TRUE(bench.settings.ShiftFromB);
+  ASSERT_EQ(bench.settings.Shift, PendingShift::kFromB);
   bench.Choose(0);
-  EXPECT_FALSE(bench.settings.ShiftFromA || bench.settings.ShiftFromB);
+  EXPECT_EQ(bench.settings.Shift, PendingShift::kNone);
   bench.Run("t:XY click:1");
   EXPECT_EQ(bench.BcText.SelStart(), 1) << "a click is not pinned any more";
 }

@@ -60,7 +60,7 @@ struct Click {
   const char* data;
   int caret;
   std::vector<int> messages;
-  int subset;
+  Code128Subset subset;
   const char* list_text;
 };
 
@@ -72,7 +72,7 @@ TEST(SupplementaryList, ChoosingACodeInsertsItsEntry) {
        "AB[131 SHIFT]",
        9,
        {},
-       2,
+       Code128Subset::kB,
        "129 - FNC3"},
       {"ShiftedCodeReturns",
        1,
@@ -80,27 +80,48 @@ TEST(SupplementaryList, ChoosingACodeInsertsItsEntry) {
        "AB[131 SHIFT][129 FNC3]",
        15,
        {},
-       1,
+       Code128Subset::kA,
        "NULL"},
-      {"CommandInTheMiddleIsRefused", 1, "t:AB caret:1 list:132", "AB", 1, {1}, 1, "132 - CODE C"},
+      {"CommandInTheMiddleIsRefused",
+       1,
+       "t:AB caret:1 list:132",
+       "AB",
+       1,
+       {1},
+       Code128Subset::kA,
+       "132 - CODE C"},
       {"ShiftWhileAShiftIsPending",
        1,
        "t:AB list:131 list:134",
        "AB[131 SHIFT]",
        9,
        {2},
-       2,
+       Code128Subset::kB,
        "134 - CODE A"},
-      {"NullIsWrittenAs128", 1, "t:A list:0", "A[0 NULL]", 7, {}, 1, "000 - NULL"},
-      {"CodeCSwitchesTheList", 2, "t:A list:132", "A[132 CODE C]", 9, {}, 3, "133 - CODE B"},
-      {"CodeBInSubsetC", 3, "t:12 list:133", "12[133 CODE B]", 10, {}, 2, "129 - FNC3"},
+      {"NullIsWrittenAs128", 1, "t:A list:0", "A[0 NULL]", 7, {}, Code128Subset::kA, "000 - NULL"},
+      {"CodeCSwitchesTheList",
+       2,
+       "t:A list:132",
+       "A[132 CODE C]",
+       9,
+       {},
+       Code128Subset::kC,
+       "133 - CODE B"},
+      {"CodeBInSubsetC",
+       3,
+       "t:12 list:133",
+       "12[133 CODE B]",
+       10,
+       {},
+       Code128Subset::kB,
+       "129 - FNC3"},
       {"NonCommandCodeInTheMiddle",
        2,
        "t:AB caret:1 list:135",
        "A[135 FNC1]B",
        7,
        {},
-       2,
+       Code128Subset::kB,
        "135 - FNC1"},
   };
   for (const Click& c : cases) {
@@ -180,86 +201,103 @@ TEST(SupplementaryList, SetCodeKeepsAShiftPendingRightAfterIt) {
   bench.Start("code128b");
   bench.Run("t:AB list:131 t:x t:y");
   bench.BcText.SetSelStart(9);  // right after the SHIFT entry
-  int mode = 0;
-  bench.main->SetCode(mode);
-  EXPECT_EQ(bench.settings.SubsetNo, 1);
+  EXPECT_EQ(bench.main->SetCode(), Code128Subset::kA);
   bench.BcText.SetSelStart(10);  // after the shifted character
-  bench.main->SetCode(mode);
-  EXPECT_EQ(bench.settings.SubsetNo, 2);
+  EXPECT_EQ(bench.main->SetCode(), Code128Subset::kB);
   bench.BcText.SetSelStart(0);
-  bench.main->SetCode(mode);
-  EXPECT_EQ(mode, 1) << "the caret at the start asks for the start subset";
+  EXPECT_EQ(bench.main->SetCode(), Code128Subset::kB)
+      << "the caret at the start has the start subset";
 }
 
 TEST(SupplementaryList, SeekCodeFindsSubsetCommandsOfTheSubsetInForce) {
   const struct {
-    const char* letter;
+    Code128Subset start;
     const char* data;
     int pos;
     int code;
     bool command;
   } cases[] = {
-      {.letter = "B",
+      {.start = Code128Subset::kB,
        .data = "A[132 CODE C]",
        .pos = 2,
        .code = 132,
        .command = true},  // CODE C in B
-      {.letter = "B",
+      {.start = Code128Subset::kB,
        .data = "A[133 FNC4]",
        .pos = 2,
        .code = 133,
        .command = false},  // 133 is FNC4 in B
-      {.letter = "A",
+      {.start = Code128Subset::kA,
        .data = "A[133 CODE B]",
        .pos = 2,
        .code = 133,
        .command = true},  // and CODE B in A
-      {.letter = "A", .data = "A[134 FNC4]", .pos = 2, .code = 134, .command = false},    //
-      {.letter = "C", .data = "12[134 CODE A]", .pos = 3, .code = 134, .command = true},  //
-      {.letter = "C", .data = "12[132 CODE C]", .pos = 3, .code = 132, .command = false},
-      {.letter = "B",
+      {.start = Code128Subset::kA,
+       .data = "A[134 FNC4]",
+       .pos = 2,
+       .code = 134,
+       .command = false},  //
+      {.start = Code128Subset::kC,
+       .data = "12[134 CODE A]",
+       .pos = 3,
+       .code = 134,
+       .command = true},  //
+      {.start = Code128Subset::kC,
+       .data = "12[132 CODE C]",
+       .pos = 3,
+       .code = 132,
+       .command = false},
+      {.start = Code128Subset::kB,
        .data = "A[134 CODE A]B[133 CODE B]",
        .pos = 11,
        .code = 133,
        .command = true},  // A after CODE A
-      {.letter = "B",
+      {.start = Code128Subset::kB,
        .data = "A[131 SHIFT]xBC",
        .pos = 11,
        .code = 134,
        .command = true},  // the shift returned
-      {.letter = "B",
+      {.start = Code128Subset::kB,
        .data = "A[131 SHIFT]x[134 CODE A]",
        .pos = 10,
        .code = 134,
        .command = true},  // right behind a shifted character
-      {.letter = "A", .data = "A[131 SHIFT]x[133 CODE B]", .pos = 10, .code = 133, .command = true},
-      {.letter = "B",
+      {.start = Code128Subset::kA,
+       .data = "A[131 SHIFT]x[133 CODE B]",
+       .pos = 10,
+       .code = 133,
+       .command = true},
+      {.start = Code128Subset::kB,
        .data = "AB[131 SHIFT][134 FNC4]",
        .pos = 10,
        .code = 134,
        .command = false},  // shifted: FNC4 of subset A
-      {.letter = "A",
+      {.start = Code128Subset::kA,
        .data = "AB[131 SHIFT][133 FNC4]",
        .pos = 10,
        .code = 133,
        .command = false},  // FNC4 of subset B
-      {.letter = "B", .data = "A[131 SHIFT][134 FNC4]", .pos = 9, .code = 134, .command = false},
-      {.letter = "B",
+      {.start = Code128Subset::kB,
+       .data = "A[131 SHIFT][134 FNC4]",
+       .pos = 9,
+       .code = 134,
+       .command = false},
+      {.start = Code128Subset::kB,
        .data = "[131 SHIFT][134 FNC4]",
        .pos = 8,
        .code = 134,
        .command = false},  // the SHIFT first in the data
-      {.letter = "B",
+      {.start = Code128Subset::kB,
        .data = "AB[131 SHIFT][132 CODE C]",
        .pos = 10,
        .code = 132,
        .command = true},  // a real CODE C after the unit
-      {.letter = "X",
+      {.start = Code128Subset::kNone,
        .data = "A[132 CODE C]",
        .pos = 2,
        .code = 132,
        .command = false},  // no start subset
-      {.letter = "B",
+      {.start = Code128Subset::kB,
        .data = "AB",
        .pos = 50,
        .code = 132,
@@ -268,7 +306,7 @@ TEST(SupplementaryList, SeekCodeFindsSubsetCommandsOfTheSubsetInForce) {
   for (const auto& c : cases) {
     Workbench bench;
     bench.Start("code128b");
-    bench.settings.SubsetLetter = c.letter;
+    bench.settings.StartSubset = c.start;
     bench.BcText.SetText(Data(c.data));
     EXPECT_EQ(bench.main->SeekCode(c.pos, c.code), c.command) << c.data << " @" << c.pos;
   }

@@ -113,7 +113,7 @@ Workbench::Workbench(std::vector<std::string> fonts)
   warning = std::make_unique<frmWarning>(settings, warning_form, Message, cmdOk);
   warning_form.OnModal([this] {
     warning->Form_Activate();
-    messages.push_back({settings.MsgNo, Message.Text()});
+    messages.push_back({static_cast<int>(settings.MsgNo), Message.Text()});
     warning->cmdOk_Click();
   });
   about1 = std::make_unique<frmAbout>(kAboutProgram, about_form1, about_heading1, about_body1);

@@ -15,6 +15,7 @@ struct SymbologyRow {
   std::int16_t Symbology;        // code passed to that library
   std::string_view BarTitle;     // title shown above the preview
   std::string_view ListEntry;    // entry of the dialog's symbology list
+  int ListPosition;              // its position in that list, 0 to 12
   std::string_view OptionEntry;  // entry of the dialog's option list; empty for none
   std::string_view FontPrefix;   // installed families that draw the row begin with this
   std::string_view PreviewFont;  // family of the preview
@@ -51,12 +52,15 @@ const SymbologyRow* FindRow(int dll_no, int symbology);
 // The row whose ShortName is `name`, or null.
 const SymbologyRow* FindRowByShortName(std::string_view name);
 
-// The dialog's symbology list, positions 0 to 12.
+// The dialog's symbology list, positions 0 to 12: the rows' ListEntry texts
+// by their ListPosition.
 std::span<const std::string_view> SymbologyList();
-// The option list that goes with symbology list position `position` (empty for none).
+// The option list that goes with symbology list position `position`: the
+// OptionEntry texts of its rows (empty for none).
 std::span<const std::string_view> OptionList(int position);
 
-// The row that symbology list position `position` chooses by itself, or null.
+// The row that symbology list position `position` chooses by itself (its
+// first row), or null.
 const SymbologyRow* RowOfListPosition(int position);
 
 // Point size of a family name: the number its last two characters form; 0 when they are no digits.

@@ -47,7 +47,7 @@ void frmLintok::LeftRule(int& KeyCode, int Shift) {
   const unsigned char mark = Mark();
   if (p == 0 && !(length > 0 && n == length)) {
     KeyCode = 0;
-    RunSetCode(1);
+    SetCodeAt(0);
     return;
   }
   // A selection is never extended to the left from the keyboard.
@@ -68,7 +68,7 @@ void frmLintok::LeftRule(int& KeyCode, int Shift) {
     KeyCode = 0;
     box.SetSelStart(p - 1 - kShiftEntryLength);
   }
-  RunSetCode(0);
+  SetCode();
 }
 
 void frmLintok::RightRule(int& KeyCode, int Shift) {
@@ -79,7 +79,7 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
   const int n = box.SelLength();
   const unsigned char mark = Mark();
   if (p == length) {
-    RunSetCode(0);
+    SetCode();
     return;
   }
   if ((Shift & kShiftMask) != 0) {
@@ -97,7 +97,7 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
     } else if (c == LINTOK_128_SHIFT && marker != 0) {
       box.SetSelLength(ShiftedUnitEnd(text, marker, mark) - 1 - p);
     }
-    RunSetCode(0);
+    SetCode();
     return;
   }
   if (p + n < length) {
@@ -117,7 +117,7 @@ void frmLintok::RightRule(int& KeyCode, int Shift) {
     KeyCode = 0;
     box.SetSelStart(p + n);
   }
-  RunSetCode(0);
+  SetCode();
 }
 
 void frmLintok::DeleteRule(int& KeyCode) {
@@ -128,14 +128,14 @@ void frmLintok::DeleteRule(int& KeyCode) {
   const int n = box.SelLength();
   const unsigned char mark = Mark();
   auto own_subset_command = [this](unsigned char c) {
-    return (c == LINTOK_128_CODE_C && s_.SubsetNo == kSubsetC) ||
-           (c == LINTOK_128_CODE_B && s_.SubsetNo == kSubsetB) ||
-           (c == LINTOK_128_CODE_A && s_.SubsetNo == kSubsetA);
+    return (c == LINTOK_128_CODE_C && s_.SubsetNo == Code128Subset::kC) ||
+           (c == LINTOK_128_CODE_B && s_.SubsetNo == Code128Subset::kB) ||
+           (c == LINTOK_128_CODE_A && s_.SubsetNo == Code128Subset::kA);
   };
 
   if (n == 0) {
     if (p == length) {
-      RunSetCode(0);
+      SetCode();
       return;
     }
     const unsigned char c = CharAt(text, p + 1);
@@ -143,16 +143,16 @@ void frmLintok::DeleteRule(int& KeyCode) {
     if (marker != 0) {
       KeyCode = 0;
       if (c == LINTOK_128_SHIFT) {
-        const bool shifted = s_.SubsetNo == kSubsetA || s_.SubsetNo == kSubsetB;
+        const bool shifted = s_.SubsetNo == Code128Subset::kA || s_.SubsetNo == Code128Subset::kB;
         DeleteRun(text, p + 1, shifted ? ShiftedUnitEnd(text, marker, mark) : marker, p);
       } else if (IsSubsetCommand(c) && !own_subset_command(c) && marker != length) {
-        ShowMessage(3);
+        ShowMessage(Message::kEmbeddedCommandNotDeleted);
         return;
       } else {
         DeleteRun(text, p + 1, marker, p);
       }
     }
-    RunSetCode(0);
+    SetCode();
     return;
   }
 
@@ -173,7 +173,7 @@ void frmLintok::DeleteRule(int& KeyCode) {
         DeleteRun(text, p + 1, length, p);
       } else {
         DeleteRun(text, p + 1, i - 1, p);
-        ShowMessage(3);
+        ShowMessage(Message::kEmbeddedCommandNotDeleted);
       }
       break;
     } else {
@@ -182,24 +182,25 @@ void frmLintok::DeleteRule(int& KeyCode) {
   }
   if (!protected_found) DeleteRun(text, p + 1, end, p);
   box.SetSelStart(p);
-  RunSetCode(0);
+  SetCode();
 }
 
 void frmLintok::Code128Key(int& KeyAscii) {
   TextBox& box = c_.BcText;
   const std::string text = box.Text();
   if (text.empty()) {
-    static constexpr char kLetters[] = {'B', 'A', 'B', 'C'};
-    static constexpr int kSubsets[] = {kSubsetB, kSubsetA, kSubsetB, kSubsetC};
+    // The automatic start begins in subset B, as far as typing goes.
+    static constexpr Code128Subset kStarts[] = {Code128Subset::kB, Code128Subset::kA,
+                                                Code128Subset::kB, Code128Subset::kC};
     const auto row = static_cast<std::size_t>(s_.Symbology - LINTOK_B_CODE128_AUTO);
-    s_.SubsetNo = kSubsets[row];
-    s_.SubsetLetter.assign(1, kLetters[row]);
+    s_.SubsetNo = kStarts[row];
+    s_.StartSubset = kStarts[row];
   } else if (KeyAscii != vk::kBack && s_.BarLength >= kCode128FullBars) {
-    ShowMessage(4);
+    ShowMessage(Message::kCode128LengthLimit);
     KeyAscii = 0;
     return;
   }
-  if (s_.SubsetNo < kSubsetA || s_.SubsetNo > kSubsetC) return;
+  if (s_.SubsetNo == Code128Subset::kNone) return;
   if (KeyAscii == vk::kBack) {
     KeyAscii = 0;
     Code128Backspace();
@@ -207,11 +208,11 @@ void frmLintok::Code128Key(int& KeyAscii) {
   }
   int c = KeyAscii;
   switch (s_.SubsetNo) {
-    case kSubsetA:
+    case Code128Subset::kA:
       if (c >= 'a' && c <= 'z') c += 'A' - 'a';
       if (c < ' ' || c > '_') c = 0;
       break;
-    case kSubsetB:
+    case Code128Subset::kB:
       if (c < ' ' || c > '~') c = 0;
       break;
     default:
@@ -226,42 +227,38 @@ void frmLintok::Code128Key(int& KeyAscii) {
     for (int i = p; i <= p + n; ++i) {
       const unsigned char here = CharAt(text, i);
       if (IsCommandRange(here) && SeekCode(i, here)) {
-        ShowMessage(5);
+        ShowMessage(Message::kEmbeddedCommandNotOverwritten);
         KeyAscii = 0;
         return;
       }
     }
   }
   // Typing in subset C stops one character of the font string sooner.
-  if (s_.BarLength >= kCode128FullBars - (s_.SubsetNo == kSubsetC ? 1 : 0)) {
-    ShowMessage(4);
+  if (s_.BarLength >= kCode128FullBars - (s_.SubsetNo == Code128Subset::kC ? 1 : 0)) {
+    ShowMessage(Message::kCode128LengthLimit);
     KeyAscii = 0;
     return;
   }
-  if (s_.SubsetNo == kSubsetA && s_.ShiftFromB) {
-    s_.SubsetNo = kSubsetB;
-    s_.ShiftFromB = false;
-    AddSubsetB();
-  } else if (s_.SubsetNo == kSubsetB && s_.ShiftFromA) {
-    s_.SubsetNo = kSubsetA;
-    s_.ShiftFromA = false;
-    AddSubsetA();
+  if (s_.SubsetNo == Code128Subset::kA && s_.Shift == PendingShift::kFromB) {
+    s_.Shift = PendingShift::kNone;
+    SwitchList(Code128Subset::kB);
+  } else if (s_.SubsetNo == Code128Subset::kB && s_.Shift == PendingShift::kFromA) {
+    s_.Shift = PendingShift::kNone;
+    SwitchList(Code128Subset::kA);
   }
 }
 
 void frmLintok::Code128Backspace() {
   TextBox& box = c_.BcText;
-  const int arrived_in = s_.SubsetNo;
-  if (s_.SubsetNo == kSubsetA && s_.ShiftFromB) {
+  const Code128Subset arrived_in = s_.SubsetNo;
+  if (s_.SubsetNo == Code128Subset::kA && s_.Shift == PendingShift::kFromB) {
     box.SetSelStart(ShiftPos);  // behind the SHIFT entry that waits
-    s_.SubsetNo = kSubsetB;
-    s_.ShiftFromB = false;
-    AddSubsetB();
-  } else if (s_.SubsetNo == kSubsetB && s_.ShiftFromA) {
+    s_.Shift = PendingShift::kNone;
+    SwitchList(Code128Subset::kB);
+  } else if (s_.SubsetNo == Code128Subset::kB && s_.Shift == PendingShift::kFromA) {
     box.SetSelStart(ShiftPos);
-    s_.SubsetNo = kSubsetA;
-    s_.ShiftFromA = false;
-    AddSubsetA();
+    s_.Shift = PendingShift::kNone;
+    SwitchList(Code128Subset::kA);
   }
   const std::string text = box.Text();
   const int length = Length(text);
@@ -274,8 +271,8 @@ void frmLintok::Code128Backspace() {
       for (int i = q; i >= q - n && i >= 1; --i) {
         const unsigned char c = CharAt(text, i);
         if (IsCommandRange(c) && SeekCode(i, c)) {
-          ShowMessage(3);
-          RunSetCode(0);  // the caret has moved to the end of the selection
+          ShowMessage(Message::kEmbeddedCommandNotDeleted);
+          SetCode();  // the caret has moved to the end of the selection
           return;
         }
       }
@@ -284,7 +281,7 @@ void frmLintok::Code128Backspace() {
       const int start = EntryStartBefore(text, q, mark);
       const unsigned char c = CharAt(text, start);
       if (IsCommandRange(c) && SeekCode(start, c) && q != length) {
-        ShowMessage(3);
+        ShowMessage(Message::kEmbeddedCommandNotDeleted);
       } else {
         DeleteRun(text, start, q, start - 1);
       }
@@ -292,27 +289,26 @@ void frmLintok::Code128Backspace() {
       DeleteRun(text, q, q, q - 1);
     }
   }
-  if (arrived_in == 1 || arrived_in == 2) {
+  if (arrived_in == Code128Subset::kA || arrived_in == Code128Subset::kB) {
     const std::string now = box.Text();
     const int caret = box.SelStart();
     bool after_shift = false;
     for (int i = caret - kShiftEntryLength + 1; caret >= kShiftEntryLength && i <= caret; ++i)
       after_shift |= CharAt(now, i) == LINTOK_128_SHIFT;
     // The shift waits again; it comes from the subset its SHIFT was put in.
-    int subset = StartSubset();
-    const int shifted_from = after_shift ? WalkSubsets(now, caret, subset) : 0;
-    if (shifted_from != 0) {
+    Code128Subset subset = s_.StartSubset;
+    const PendingShift shift = after_shift ? WalkSubsets(now, caret, subset) : PendingShift::kNone;
+    if (shift != PendingShift::kNone) {
       ShiftPos = caret;
-      if (shifted_from == 1) {
-        s_.ShiftFromA = true;
+      s_.Shift = shift;
+      if (shift == PendingShift::kFromA) {
         AddSubsetB();
       } else {
-        s_.ShiftFromB = true;
         AddSubsetA();
       }
     }
   }
-  RunSetCode(0);
+  SetCode();
 }
 
 void frmLintok::ExtendedBackspace() {
@@ -348,7 +344,7 @@ void frmLintok::BcText_MouseDown(int, int, float, float) {
   const int p = box.SelStart();
   const unsigned char mark = Mark();
   if (p == 0 || p == length) {
-    RunSetCode(0);
+    SetCode();
     return;
   }
   const int m = CharAt(text, p) == mark ? p : MarkerAfter(text, p, mark);
@@ -364,7 +360,7 @@ void frmLintok::BcText_MouseDown(int, int, float, float) {
     if (ShiftEntryEndsAt(text, caret, mark)) caret -= kShiftEntryLength;
     box.SetSelStart(caret);
   }
-  RunSetCode(0);
+  SetCode();
 }
 
 void frmLintok::BcText_MouseUp(int, int, float, float) {
@@ -380,7 +376,7 @@ void frmLintok::BcText_MouseUp(int, int, float, float) {
   const int n = box.SelLength();
   const unsigned char mark = Mark();
   if (p == length || n == 0) {
-    RunSetCode(0);
+    SetCode();
     return;
   }
   // Start: inside an entry (or right after its code character), it moves
@@ -416,10 +412,10 @@ void frmLintok::BcText_MouseUp(int, int, float, float) {
   // takes in the SHIFT entry, whichever way the selection was dragged.
   if (last_code == LINTOK_128_SHIFT && CharAt(text, end) == mark && end < length)
     end = ShiftedUnitEnd(text, end, mark);
-  if (ShiftEntryEndsAt(text, start, mark)) start -= 7;
+  if (ShiftEntryEndsAt(text, start, mark)) start -= kShiftEntryLength;
   box.SetSelStart(start);
   box.SetSelLength(end - start);
-  RunSetCode(0);
+  SetCode();
 }
 
 }  // namespace lintok

@@ -24,9 +24,8 @@ void frmLintok::BcText_KeyPress(int& KeyAscii) {
   const int length = static_cast<int>(c_.BcText.Text().size());
   if (KeyAscii == vk::kBack && c_.BcText.SelLength() == length) {
     if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO)) {
-      s_.SubsetLetter.assign(1, 'B');
-      s_.SubsetNo = kSubsetB;
-      AddSubsetB();
+      s_.StartSubset = Code128Subset::kB;
+      SwitchList(Code128Subset::kB);
     }
     return;
   }
@@ -129,7 +128,7 @@ void frmLintok::CodabarKey(int& KeyAscii) {
   const bool punctuation = c == '$' || c == '+' || c == '-' || c == '.' || c == '/' || c == ':';
   if (punctuation || IsDigit(c)) {
     if (first_entry) {
-      ShowMessage(10);
+      ShowMessage(Message::kCodabarStart);
       KeyAscii = 0;
     } else if (clsi && (punctuation || length == kClsiStartAndDigits)) {
       KeyAscii = 0;
@@ -163,8 +162,7 @@ void frmLintok::BcText_Change() {
   const bool unpinned =
       ShiftPending() && (c_.BcText.SelStart() != ShiftPos || c_.BcText.SelLength() != 0);
   if (unpinned) {
-    s_.ShiftFromA = false;
-    s_.ShiftFromB = false;
+    s_.Shift = PendingShift::kNone;
   }
   if (IsCode128()) s_.DataCount = static_cast<int>(text.size());
   BCDisplay();
@@ -172,13 +170,15 @@ void frmLintok::BcText_Change() {
   if (auto_start) {
     // The encoder's start character (161, 162, 163) tells the start subset.
     constexpr int kStartA = 161;
+    static constexpr Code128Subset kStarts[] = {Code128Subset::kA, Code128Subset::kB,
+                                                Code128Subset::kC};
     const std::string bars = c_.RichBar.Text();
     if (!bars.empty()) {
-      const int letter = static_cast<unsigned char>(bars[0]) - kStartA + 'A';
-      if (letter >= 'A' && letter <= 'C') s_.SubsetLetter.assign(1, static_cast<char>(letter));
+      const int start = static_cast<unsigned char>(bars[0]) - kStartA;
+      if (start >= 0 && start <= 2) s_.StartSubset = kStarts[start];
     }
   }
-  if (auto_start || unpinned) RunSetCode(0);
+  if (auto_start || unpinned) SetCode();
 }
 
 int frmLintok::SelectionAnchor() const {
@@ -196,7 +196,7 @@ void frmLintok::HomeKey(int Shift) {
     const int anchor = SelectionAnchor();
     home_selection_ = anchor > 0 ? HomeSelection{c_.BcText.Text(), anchor} : HomeSelection{};
   }
-  RunSetCode(1);
+  SetCodeAt(0);
 }
 
 void frmLintok::EndKey(int Shift) {
@@ -205,13 +205,12 @@ void frmLintok::EndKey(int Shift) {
     // The caret goes to the end before the subset is worked out there
     // (Ctrl-End too: the box puts the caret at the end all the same).
     box.SetSelStart(static_cast<int>(box.Text().size()));
-    RunSetCode(0);
+    SetCode();
     return;
   }
   // The box moves the caret to the end and keeps the anchor, where the
   // selection then starts (or the caret stands, when the anchor is the end).
-  int mode = 0;
-  SetCodeAt(SelectionAnchor(), mode);
+  SetCodeAt(SelectionAnchor());
 }
 
 void frmLintok::BcText_KeyDown(int& KeyCode, int Shift) {

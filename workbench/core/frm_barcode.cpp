@@ -16,12 +16,11 @@ int LeadingNumber(std::string_view text) {
   return number;
 }
 
-// The Code 128 start letter that goes with a row and its subset number; none
-// for a row without a start subset (every other row, and Code 128 chosen
-// without an option).
-std::string StartLetter(int dll_no, int symbology, int subset_no) {
-  if (!IsCode128({dll_no, symbology}) || subset_no < kSubsetA || subset_no > kSubsetC) return {};
-  return std::string(1, static_cast<char>('A' + subset_no - kSubsetA));
+// The Code 128 start subset that goes with a row and its subset; none for a
+// row without a start subset (every other row, and Code 128 chosen without an
+// option).
+Code128Subset StartSubsetOf(int dll_no, int symbology, Code128Subset subset) {
+  return IsCode128({dll_no, symbology}) ? subset : Code128Subset::kNone;
 }
 
 }  // namespace
@@ -51,8 +50,8 @@ frmBarcode::~frmBarcode() {
 }
 
 frmBarcode::Choice frmBarcode::Current() const {
-  return {s_.Symbology,   s_.DLLNo,       s_.SubsetNo,    s_.ExtendedSet,
-          s_.BarFontSize, s_.BarFontName, s_.SubsetLetter};
+  return {s_.Symbology,   s_.DLLNo,       s_.SubsetNo,   s_.ExtendedSet,
+          s_.BarFontSize, s_.BarFontName, s_.StartSubset};
 }
 
 void frmBarcode::Restore(const Choice& choice) {
@@ -62,7 +61,7 @@ void frmBarcode::Restore(const Choice& choice) {
   s_.ExtendedSet = choice.ExtendedSet;
   s_.BarFontSize = choice.BarFontSize;
   s_.BarFontName = choice.BarFontName;
-  s_.SubsetLetter = choice.SubsetLetter;
+  s_.StartSubset = choice.StartSubset;
 }
 
 void frmBarcode::Form_Load() {
@@ -106,7 +105,7 @@ void frmBarcode::cmboBarcode_Click() {
     menus_.mnuLoc.SetEnabled(false);
   }
   s_.ExtendedSet = false;
-  s_.SubsetNo = 0;
+  s_.SubsetNo = Code128Subset::kNone;
   c_.cmboOptions.Clear();
   c_.cmboOptions.SetText("Standard");
   c_.cmboSize.SetVisible(false);
@@ -151,20 +150,19 @@ void frmBarcode::cmboOptions_Click() {
     // The automatic start begins in subset B, as far as the list goes.
     static constexpr struct {
       int symbology;
-      int subset;
-      char letter;
-    } kCode128[] = {{LINTOK_B_CODE128_AUTO, kSubsetB, 'B'},
-                    {LINTOK_B_CODE128_A, kSubsetA, 'A'},
-                    {LINTOK_B_CODE128_B, kSubsetB, 'B'},
-                    {LINTOK_B_CODE128_C, kSubsetC, 'C'}};
+      Code128Subset subset;
+    } kCode128[] = {{LINTOK_B_CODE128_AUTO, Code128Subset::kB},
+                    {LINTOK_B_CODE128_A, Code128Subset::kA},
+                    {LINTOK_B_CODE128_B, Code128Subset::kB},
+                    {LINTOK_B_CODE128_C, Code128Subset::kC}};
     s_.Symbology = kCode128[q].symbology;
     s_.SubsetNo = kCode128[q].subset;
-    s_.SubsetLetter.assign(1, kCode128[q].letter);
+    s_.StartSubset = kCode128[q].subset;
   }
   s_.ExtendedSet = HoldsCodeEntries(s_.Selected());
   pending_.Symbology = s_.Symbology;
   pending_.SubsetNo = s_.SubsetNo;
-  pending_.SubsetLetter = s_.SubsetLetter;
+  pending_.StartSubset = s_.StartSubset;
   pending_.ExtendedSet = s_.ExtendedSet;
   c_.cmdExit.SetFocus();
 }
@@ -197,13 +195,13 @@ void frmBarcode::cmboSize_Click() {
 
 void frmBarcode::cmdExit_Click() {
   if (c_.cmboFont.ListCount() == 0) {
-    s_.MsgNo = 0;
+    s_.MsgNo = Message::kNoFonts;
     warning_.Show();
     return;
   }
-  // The letter always goes with the row and subset committed, whichever
+  // The start subset always goes with the row and subset committed, whichever
   // openings and Cancels the choice was made over.
-  pending_.SubsetLetter = StartLetter(pending_.DLLNo, pending_.Symbology, pending_.SubsetNo);
+  pending_.StartSubset = StartSubsetOf(pending_.DLLNo, pending_.Symbology, pending_.SubsetNo);
   Restore(pending_);
   saved_help_ = HelpContextID;
   c_.Form.Hide();

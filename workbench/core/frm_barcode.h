@@ -40,15 +40,15 @@ struct frmBarcodeMenus {
 class frmBarcode {
  public:
   // The settings the dialog commits and restores: the six of its choices and
-  // the start subset letter that the Code 128 options write beside them.
+  // the start subset that the Code 128 options write beside them.
   struct Choice {
     int Symbology = 1;
     int DLLNo = 0;
-    int SubsetNo = 0;
+    Code128Subset SubsetNo = Code128Subset::kNone;
     bool ExtendedSet = false;
     int BarFontSize = 36;
     std::string BarFontName;
-    std::string SubsetLetter;
+    Code128Subset StartSubset = Code128Subset::kNone;
   };
 
   frmBarcode(Settings& settings, const frmBarcodeControls& controls, const frmBarcodeMenus& menus,

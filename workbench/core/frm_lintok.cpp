@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "core/main_window_design.h"
+
 namespace lintok {
 
 frmLintok::frmLintok(Settings& settings, const frmLintokControls& controls,
@@ -23,41 +25,36 @@ frmLintok::frmLintok(Settings& settings, const frmLintokControls& controls,
       hot_keys_(services.hot_keys),
       dialog_(dialog) {
   // The window as it is designed, before any handler runs.
-  c_.Form.SetCaption("LINTOK   Ver 1.15         Barcode by Orvane");
+  c_.Form.SetCaption(kMainWindowCaption);
   c_.BcText.SetEvents(nullptr);
   c_.BcText.SetText("CODE 3 OF 9");
   c_.BcText.SetMaxLength(32);
   c_.BcText.SetHelpContextID(0);
-  c_.Label1.SetCaption("Barcode Data:-");
-  c_.Label2.SetCaption("Data - Suppliment:-");
-  c_.Label3.SetCaption("Entry No:  1");
+  c_.Label1.SetCaption(kMainLabels[0]);
+  c_.Label2.SetCaption(kMainLabels[1]);
+  c_.Label3.SetCaption(kMainLabels[2]);
   c_.Label3.SetVisible(false);
   c_.Picture1.SetFontName("QX39LD36");
   c_.RichBar.SetFont("QX39MD36", 36);
   c_.RichBar.SetText("<BARCODE>");
-  static constexpr std::array<std::string_view, 5> kPanels{
-      "Copy Mode:  Font", "H.R.C.:  Off", "Location:  Below", "Disp Chk:  Off", "Hot Key:  Alt-A"};
-  for (std::size_t i = 0; i < kPanels.size(); ++i) c_.TxtStatus[i]->SetCaption(kPanels[i]);
-  struct Design {
-    MenuItem& item;
-    std::string_view caption;
-    bool checked;
-    bool enabled;
-  };
-  for (const Design& d :
-       {Design{c_.mnuHrc, "&H.R.C.          Disabled", false, false},
-        Design{c_.mnuLoc, "&Location       Below", true, false},
-        Design{c_.mnuDispChksum, "&DisplayChk   Disabled", false, false},
-        Design{c_.mnuFormat, "&Format          Font Image", false, true},
-        Design{c_.mnuTimg, "&Font Image", true, true}, Design{c_.mnuBmp, "&Bit Map", false, true},
-        Design{c_.mnuMeta, "&Metafile", false, true},
-        Design{c_.mnuHkey, "Hot &Key         Alt-A", false, true},
-        Design{*c_.mnuHotKey[0], "Alt-&A", true, true},
-        Design{*c_.mnuHotKey[1], "Alt-&B", false, true},
-        Design{*c_.mnuHotKey[2], "Alt-&C", false, true}}) {
-    d.item.SetCaption(d.caption);
-    d.item.SetChecked(d.checked);
-    d.item.SetEnabled(d.enabled);
+  for (std::size_t i = 0; i < kStatusPanels.size(); ++i)
+    c_.TxtStatus[i]->SetCaption(kStatusPanels[i]);
+  const std::pair<std::string_view, MenuItem*> items[] = {{"mnuHrc", &c_.mnuHrc},
+                                                          {"mnuLoc", &c_.mnuLoc},
+                                                          {"mnuDispChksum", &c_.mnuDispChksum},
+                                                          {"mnuFormat", &c_.mnuFormat},
+                                                          {"mnuTimg", &c_.mnuTimg},
+                                                          {"mnuBmp", &c_.mnuBmp},
+                                                          {"mnuMeta", &c_.mnuMeta},
+                                                          {"mnuHkey", &c_.mnuHkey},
+                                                          {"mnuHotKey(0)", c_.mnuHotKey[0]},
+                                                          {"mnuHotKey(1)", c_.mnuHotKey[1]},
+                                                          {"mnuHotKey(2)", c_.mnuHotKey[2]}};
+  for (const auto& [name, item] : items) {
+    const MenuDesign& design = *FindMenuDesign(name);
+    item->SetCaption(design.caption);
+    item->SetChecked(design.checked);
+    item->SetEnabled(design.enabled);
   }
   c_.BcText.SetEvents(&data_box_events_);
   c_.cmboExData.SetEvents(&list_events_);
@@ -70,13 +67,6 @@ frmLintok::~frmLintok() {
 
 unsigned char frmLintok::Mark() const {
   return s_.CodeMark.empty() ? kCodeMark : static_cast<unsigned char>(s_.CodeMark[0]);
-}
-
-int frmLintok::StartSubset() const {
-  if (s_.SubsetLetter == "A") return 1;
-  if (s_.SubsetLetter == "B") return 2;
-  if (s_.SubsetLetter == "C") return 3;
-  return 0;
 }
 
 void frmLintok::Form_Load() {
@@ -107,8 +97,8 @@ void frmLintok::Form_Unload() {
   program_.End();
 }
 
-void frmLintok::ShowMessage(int number) {
-  s_.MsgNo = number;
+void frmLintok::ShowMessage(Message message) {
+  s_.MsgNo = message;
   warning_.Show();
 }
 
@@ -122,7 +112,7 @@ void frmLintok::mnuBcode_Click() {
   c_.RichBar.SetSelFontName(s_.BarFontName);
   c_.RichBar.SetSelFontSize(s_.BarFontSize);
   c_.RichBar.Refresh();
-  c_.Label2.SetCaption("Data - Suppliment:-");
+  c_.Label2.SetCaption(kMainLabels[1]);
   ComboBox& list = c_.cmboExData;
   auto not_applicable = [&list] {
     list.Clear();
@@ -164,8 +154,7 @@ void frmLintok::mnuBcode_Click() {
   }
   // The data goes with the old symbology, and so does a SHIFT still waiting
   // for its character.
-  s_.ShiftFromA = false;
-  s_.ShiftFromB = false;
+  s_.Shift = PendingShift::kNone;
   if (!c_.BcText.Text().empty()) {
     c_.BcText.SetText("");
   } else {
@@ -186,18 +175,18 @@ void frmLintok::mnuHrc_Click() {
   if (!c_.mnuHrc.Checked()) {
     c_.mnuHrc.SetChecked(true);
     c_.mnuHrc.SetCaption("&H.R.C.          Enabled");
-    c_.TxtStatus[1]->SetCaption("H.R.C.:  On");
+    c_.TxtStatus[kHrcPanel]->SetCaption("H.R.C.:  On");
     if (HasPackagingDigit(s_.Selected())) {
       c_.mnuLoc.SetChecked(true);
       c_.mnuLoc.SetCaption("&Location       Below");
-      c_.TxtStatus[2]->SetCaption("Location:  Below");
+      c_.TxtStatus[kLocationPanel]->SetCaption("Location:  Below");
       c_.mnuLoc.SetEnabled(false);
     } else {
       c_.mnuLoc.SetEnabled(true);
     }
   } else {
     c_.mnuHrc.SetCaption("&H.R.C.          Disabled");
-    c_.TxtStatus[1]->SetCaption("H.R.C.:  Off");
+    c_.TxtStatus[kHrcPanel]->SetCaption("H.R.C.:  Off");
     c_.mnuHrc.SetChecked(false);
     c_.mnuLoc.SetEnabled(false);
   }
@@ -207,11 +196,11 @@ void frmLintok::mnuLoc_Click() {
   if (!c_.mnuLoc.Checked()) {
     c_.mnuLoc.SetChecked(true);
     c_.mnuLoc.SetCaption("&Location       Below");
-    c_.TxtStatus[2]->SetCaption("Location:  Below");
+    c_.TxtStatus[kLocationPanel]->SetCaption("Location:  Below");
   } else {
     c_.mnuLoc.SetChecked(false);
     c_.mnuLoc.SetCaption("&Location       Above");
-    c_.TxtStatus[2]->SetCaption("Location:  Above");
+    c_.TxtStatus[kLocationPanel]->SetCaption("Location:  Above");
   }
 }
 
@@ -219,11 +208,11 @@ void frmLintok::mnuDispChksum_Click() {
   if (c_.mnuDispChksum.Checked()) {
     c_.mnuDispChksum.SetChecked(false);
     c_.mnuDispChksum.SetCaption("&DisplayChk   Disabled");
-    c_.TxtStatus[3]->SetCaption("Disp Chk:  Off");
+    c_.TxtStatus[kCheckPanel]->SetCaption("Disp Chk:  Off");
   } else {
     c_.mnuDispChksum.SetChecked(true);
     c_.mnuDispChksum.SetCaption("&DisplayChk   Enabled");
-    c_.TxtStatus[3]->SetCaption("Disp Chk:  On");
+    c_.TxtStatus[kCheckPanel]->SetCaption("Disp Chk:  On");
   }
 }
 
@@ -236,8 +225,8 @@ void frmLintok::FormatMenu(MenuItem& chosen, std::string_view caption, std::stri
   c_.mnuDispChksum.SetEnabled(false);
   c_.mnuHrc.SetCaption("&H.R.C.          Disabled");
   c_.mnuFormat.SetCaption(caption);
-  c_.TxtStatus[1]->SetCaption("H.R.C.:  Off");
-  c_.TxtStatus[0]->SetCaption(panel);
+  c_.TxtStatus[kHrcPanel]->SetCaption("H.R.C.:  Off");
+  c_.TxtStatus[kCopyModePanel]->SetCaption(panel);
 }
 
 void frmLintok::mnuTimg_Click() {
@@ -256,7 +245,7 @@ void frmLintok::mnuMeta_Click() {
   c_.mnuLoc.SetEnabled(true);
   c_.mnuDispChksum.SetEnabled(true);
   c_.mnuFormat.SetCaption("&Format          Meta File");
-  c_.TxtStatus[0]->SetCaption("Copy Mode:  Metafile");
+  c_.TxtStatus[kCopyModePanel]->SetCaption("Copy Mode:  Metafile");
 }
 
 void frmLintok::mnuHotKey_Click(int index) {
@@ -271,7 +260,7 @@ void frmLintok::mnuHotKey_Click(int index) {
 void frmLintok::ShowHotKey(int index) {
   if (index < 0 || index > 2) return;
   const std::string key = std::string("Alt-") + static_cast<char>('A' + index);
-  Label& panel = *c_.TxtStatus[4];
+  Label& panel = *c_.TxtStatus[kHotKeyPanel];
   if (hot_keys_ == nullptr || hot_keys_->Hold('A' + index)) {
     panel.SetCaption("Hot Key:  " + key);
     panel.SetToolTip("");
@@ -286,44 +275,45 @@ void frmLintok::ShowHotKey(int index) {
 
 void frmLintok::mnuHelp_Click() { keys_.SendKeys("{F1}", false); }
 
-void frmLintok::SbcEasy1_Enter(std::string_view description) {
-  PanelNumber = 0;
-  if (description.size() == 12 && description.starts_with("TxtStatus") && description[10] >= '0' &&
-      description[10] <= '9')
-    PanelNumber = description[10] - '0' + 1;
+void frmLintok::SbcEasy1_Enter(int panel) {
+  PanelIndex = panel >= kCopyModePanel && panel <= kHotKeyPanel ? panel : -1;
 }
 
 void frmLintok::Form_Click() {
-  const int panel = PanelNumber;
+  const int panel = PanelIndex;
   // The readable line of EAN/UPC, EAN-14 and SSCC is set by the symbology.
-  if ((IsRetail(s_.Selected()) || HasPackagingDigit(s_.Selected())) && panel >= 2 && panel <= 4)
+  if ((IsRetail(s_.Selected()) || HasPackagingDigit(s_.Selected())) && panel >= kHrcPanel &&
+      panel <= kCheckPanel)
     return;
   switch (panel) {
-    case 1:
+    case kCopyModePanel:
+      // The copy format and the hot key are chosen in a submenu, which only
+      // the menu bar opens: the panel sends the keys that open it (Alt, File,
+      // Preferences, Format or Hot Key) and leaves the choice to the user.
       keys_.SendKeys("%(FPF)", false);
       break;
-    case 2:
+    case kHrcPanel:
       if (c_.mnuHrc.Enabled()) {
         mnuHrc_Click();
       } else {
-        ShowMessage(8);
+        ShowMessage(Message::kOnlyWithMetafile);
       }
       break;
-    case 3:
+    case kLocationPanel:
       if (c_.mnuLoc.Enabled()) {
         mnuLoc_Click();
       } else {
-        ShowMessage(9);
+        ShowMessage(Message::kOnlyWithHrc);
       }
       break;
-    case 4:
+    case kCheckPanel:
       if (c_.mnuDispChksum.Enabled()) {
         mnuDispChksum_Click();
       } else {
-        ShowMessage(8);
+        ShowMessage(Message::kOnlyWithMetafile);
       }
       break;
-    case 5:
+    case kHotKeyPanel:
       keys_.SendKeys("%(FPK)", false);
       break;
     default:

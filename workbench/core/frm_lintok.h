@@ -18,6 +18,7 @@
 #include "core/frm_about.h"
 #include "core/frm_barcode.h"
 #include "core/frm_warning.h"
+#include "core/messages.h"
 #include "core/services/copy_output.h"
 #include "core/services/encoder_libraries.h"
 #include "core/services/help_system.h"
@@ -73,8 +74,9 @@ class frmLintok {
   void Form_Load();
   void Form_Unload();
   void Form_Click();
-  // The pointer entered the control described by `description`.
-  void SbcEasy1_Enter(std::string_view description);
+  // The pointer entered status panel `panel` (StatusPanel, 0 to 4), or -1:
+  // anything else in the window.
+  void SbcEasy1_Enter(int panel);
   void Image1_Click() { about_maker_.Show(); }
 
   // Menus.
@@ -91,8 +93,8 @@ class frmLintok {
   void mnuAbout_Click() { about_program_.Show(); }
   void mnuExit_Click() { Form_Unload(); }
 
-  // Shows message `number` in the message window, modal.
-  void ShowMessage(int number);
+  // Shows `message` in the message window, modal.
+  void ShowMessage(Message message);
 
   // The data box.
   void BcText_KeyDown(int& KeyCode, int Shift);
@@ -112,8 +114,11 @@ class frmLintok {
   void AddSubsetC();
   void AddLogVal();
 
-  // Code 128 subset at the caret (mode 0) or at the start (mode 1).
-  void SetCode(int& mode);
+  // Makes the Code 128 subset at the caret the one in force, with its list,
+  // and returns it (the start subset with the caret at the start).
+  Code128Subset SetCode();
+  // The same for the caret at `position`; 0 gives the start subset.
+  Code128Subset SetCodeAt(int position);
   // True when `code` at 1-based `pos` is a subset command of the subset in
   // force there.
   bool SeekCode(int pos, int code) const;
@@ -126,7 +131,7 @@ class frmLintok {
   int PicWidth = 0;
   int PicHeight = 0;
   int ShiftPos = 0;
-  int PanelNumber = 0;  // status panel under the pointer, 1 to 5; 0 for none
+  int PanelIndex = -1;  // status panel under the pointer (StatusPanel); -1 for none
 
  private:
   class DataBoxEvents final : public TextBoxEvents {
@@ -155,18 +160,15 @@ class frmLintok {
 
   unsigned char Mark() const;
   bool IsCode128() const { return lintok::IsCode128(s_.Selected()); }
-  bool ShiftPending() const { return s_.ShiftFromA || s_.ShiftFromB; }
+  bool ShiftPending() const { return s_.Shift != PendingShift::kNone; }
   // Walks the data up to `caret` from `subset`, which ends as the subset in
-  // force there; returns the subset a SHIFT right before the caret was put
-  // in (its character still to come), 0 for none.
-  int WalkSubsets(const std::string& text, int caret, int& subset) const;
-  // Subset number of the start subset letter; 0 when there is none.
-  int StartSubset() const;
-  void RunSetCode(int mode) { SetCode(mode); }
-  // SetCode for the caret at `position` rather than where the box has it now.
-  void SetCodeAt(int position, int& mode);
+  // force there; returns the SHIFT right before the caret that still waits
+  // for its character, if any.
+  PendingShift WalkSubsets(const std::string& text, int caret, Code128Subset& subset) const;
   // Makes `subset` the one in force and refills the list for it.
-  void SwitchList(int subset);
+  void SwitchList(Code128Subset subset);
+  // Fills the list with the entries of `subset` (none for kNone).
+  void FillList(Code128Subset subset);
   void FormatMenu(MenuItem& chosen, std::string_view caption, std::string_view panel);
   // Holds hot key `index` (0 Alt-A, 1 Alt-B, 2 Alt-C) and shows in the hot
   // key's status panel whether another program holds it instead.

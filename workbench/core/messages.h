@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The numbered texts of the message window.
+// The numbered messages of the message window, by name.
 #pragma once
 
 #include <string>
@@ -7,8 +7,22 @@
 
 namespace lintok {
 
-// Text of message `number`, its lines joined by `line_break`; empty for a
-// number that has no text.
-std::string MessageText(int number, std::string_view line_break);
+// Each message keeps the number it has always had (6 and 7 are not used);
+// its text stands beside it in messages.cpp.
+enum class Message : int {
+  kNoFonts = 0,                        // the chosen symbology has no installed font
+  kCommandWithinData = 1,              // subset command or SHIFT only at the end
+  kCommandWhileShifted = 2,            // subset command or SHIFT while a SHIFT waits
+  kEmbeddedCommandNotDeleted = 3,      // a subset command inside the data
+  kCode128LengthLimit = 4,             // Code 128 data at its longest
+  kEmbeddedCommandNotOverwritten = 5,  // a subset command inside a selection typed over
+  kOnlyWithMetafile = 8,               // H.R.C. or its check digit without the metafile copy
+  kOnlyWithHrc = 9,                    // the location without H.R.C.
+  kCodabarStart = 10,                  // Codabar data begins with A, B, C or D
+};
+
+// Text of `message`, its lines joined by `line_break`; empty for a value that
+// names no message.
+std::string MessageText(Message message, std::string_view line_break);
 
 }  // namespace lintok

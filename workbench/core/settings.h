@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/messages.h"
 #include "core/symbology_id.h"
 
 namespace lintok {
@@ -12,8 +13,13 @@ namespace lintok {
 // The marker that ends every code entry in the data box.
 inline constexpr unsigned char kCodeMark = 140;
 
-// The Code 128 subsets, as SubsetNo numbers them.
-enum Code128Subset : int { kSubsetA = 1, kSubsetB = 2, kSubsetC = 3 };
+// A Code 128 subset: the one in force at the caret, or the one the barcode
+// starts in.
+enum class Code128Subset { kNone, kA, kB, kC };
+
+// A SHIFT entry put in while subset A (or B) was in force that still waits
+// for the character it shifts.
+enum class PendingShift { kNone, kFromA, kFromB };
 
 // A Code 128 font string this long holds as many symbol characters as the
 // workbench lets one barcode have: nothing more is added to its data.
@@ -24,16 +30,15 @@ struct Settings {
   int Symbology = 1;  // code within that library
   std::string BarFontName = "QX39MD36";
   int BarFontSize = 36;
-  bool ExtendedSet = false;  // data may hold entries of the supplementary list
-  int SubsetNo = 0;          // Code 128 subset at the caret (Code128Subset), 0 for none
-  std::string SubsetLetter;  // Code 128 start subset: "A", "B" or "C"
-  bool ShiftFromA = false;   // a SHIFT put in while subset A was in force waits for its character
-  bool ShiftFromB = false;   // the same from subset B
-  int LogisticDigit = '0';   // leading digit of EAN-14 and SSCC, as a character code
-  int BarLength = 0;         // length of the last Code 128 font string
-  int DataCount = 0;         // length of the Code 128 data
+  bool ExtendedSet = false;                       // data may hold entries of the supplementary list
+  Code128Subset SubsetNo = Code128Subset::kNone;  // Code 128 subset at the caret
+  Code128Subset StartSubset = Code128Subset::kNone;  // the subset the Code 128 barcode starts in
+  PendingShift Shift = PendingShift::kNone;
+  int LogisticDigit = '0';  // leading digit of EAN-14 and SSCC, as a character code
+  int BarLength = 0;        // length of the last Code 128 font string
+  int DataCount = 0;        // length of the Code 128 data
   std::string CodeMark = std::string(1, static_cast<char>(kCodeMark));
-  int MsgNo = 0;  // message the message window shows next
+  Message MsgNo = Message::kNoFonts;  // message the message window shows next
   bool SelCancelled = false;
   std::string CrLf = "\r\n";
 

@@ -38,24 +38,38 @@ void Fill(ComboBox& list, const std::array<std::string_view, N>& entries, std::s
   list.SetText(text);
 }
 
-// How a code character changes the subset in force (1 A, 2 B, 3 C) where it
-// stands; a SHIFT also records the subset that comes back after its character.
-void StepSubset(unsigned char c, int& subset, int& shifted_from) {
+using enum Code128Subset;
+
+// The subset a pending SHIFT returns to after its character.
+Code128Subset ReturnSubset(PendingShift shift) {
+  switch (shift) {
+    case PendingShift::kFromA:
+      return kA;
+    case PendingShift::kFromB:
+      return kB;
+    default:
+      return kNone;
+  }
+}
+
+// How a code character changes the subset in force where it stands; a SHIFT
+// also records the subset that comes back after its character.
+void StepSubset(unsigned char c, Code128Subset& subset, PendingShift& shift) {
   switch (c) {
     case LINTOK_128_SHIFT:
-      if (subset == kSubsetA || subset == kSubsetB) {
-        shifted_from = subset;
-        subset = subset == kSubsetA ? kSubsetB : kSubsetA;
+      if (subset == kA || subset == kB) {
+        shift = subset == kA ? PendingShift::kFromA : PendingShift::kFromB;
+        subset = subset == kA ? kB : kA;
       }
       break;
     case LINTOK_128_CODE_C:
-      if (subset == kSubsetA || subset == kSubsetB) subset = kSubsetC;
+      if (subset == kA || subset == kB) subset = kC;
       break;
     case LINTOK_128_CODE_B:
-      if (subset == kSubsetA || subset == kSubsetC) subset = kSubsetB;
+      if (subset == kA || subset == kC) subset = kB;
       break;
     case LINTOK_128_CODE_A:
-      if (subset == kSubsetB || subset == kSubsetC) subset = kSubsetA;
+      if (subset == kB || subset == kC) subset = kA;
       break;
     default:
       break;
@@ -99,11 +113,25 @@ int frmLintok::InsertCodeEntry(int position, int code, const std::string& entry)
   return static_cast<int>(code_entry.size());
 }
 
-void frmLintok::SwitchList(int subset) {
+void frmLintok::SwitchList(Code128Subset subset) {
   s_.SubsetNo = subset;
-  if (subset == kSubsetA) AddSubsetA();
-  if (subset == kSubsetB) AddSubsetB();
-  if (subset == kSubsetC) AddSubsetC();
+  FillList(subset);
+}
+
+void frmLintok::FillList(Code128Subset subset) {
+  switch (subset) {
+    case kA:
+      AddSubsetA();
+      break;
+    case kB:
+      AddSubsetB();
+      break;
+    case kC:
+      AddSubsetC();
+      break;
+    default:
+      break;
+  }
 }
 
 void frmLintok::cmboExData_Click() {
@@ -126,41 +154,41 @@ void frmLintok::cmboExData_Click() {
   } else if (IsCode128()) {
     const int length = static_cast<int>(c_.BcText.Text().size());
     if (s_.BarLength >= kCode128FullBars) {
-      ShowMessage(4);
+      ShowMessage(Message::kCode128LengthLimit);
       place_caret = false;
-    } else if (s_.SubsetNo == kSubsetA || s_.SubsetNo == kSubsetB) {
-      const bool in_a = s_.SubsetNo == kSubsetA;
+    } else if (s_.SubsetNo == kA || s_.SubsetNo == kB) {
+      const bool in_a = s_.SubsetNo == kA;
+      const Code128Subset other = in_a ? kB : kA;
       // Subset commands and SHIFT of this subset; a shift pending from the other one.
       const bool command = n == LINTOK_128_SHIFT || n == LINTOK_128_CODE_C ||
                            n == (in_a ? LINTOK_128_CODE_B : LINTOK_128_CODE_A);
-      bool& pending_other = in_a ? s_.ShiftFromB : s_.ShiftFromA;
+      const bool shifted = s_.Shift == (in_a ? PendingShift::kFromB : PendingShift::kFromA);
       if (command && p < length) {
-        ShowMessage(1);
-      } else if (command && pending_other) {
-        ShowMessage(2);
+        ShowMessage(Message::kCommandWithinData);
+      } else if (command && shifted) {
+        ShowMessage(Message::kCommandWhileShifted);
         place_caret = false;
       } else {
         // The entry is the character a SHIFT waits for: the shift is given
         // before the text changes, so that the change finds none waiting.
-        const bool shifted = pending_other;
-        pending_other = false;
+        if (shifted) s_.Shift = PendingShift::kNone;
         inserted = InsertCodeEntry(p, n, entry);
         if (n == LINTOK_128_SHIFT) {
-          (in_a ? s_.ShiftFromA : s_.ShiftFromB) = true;
+          s_.Shift = in_a ? PendingShift::kFromA : PendingShift::kFromB;
           ShiftPos = static_cast<int>(c_.BcText.Text().size());
-          SwitchList(in_a ? kSubsetB : kSubsetA);
+          SwitchList(other);
         } else if (n == LINTOK_128_CODE_C) {
-          SwitchList(kSubsetC);
+          SwitchList(kC);
         } else if (command) {
-          SwitchList(in_a ? kSubsetB : kSubsetA);
+          SwitchList(other);
         }
-        if (shifted) SwitchList(in_a ? kSubsetB : kSubsetA);
+        if (shifted) SwitchList(other);
       }
-    } else if (s_.SubsetNo == kSubsetC) {
+    } else if (s_.SubsetNo == kC) {
       if (!(ShiftPending() && n >= LINTOK_128_FNC3)) {
         inserted = InsertCodeEntry(p, n, entry);
-        if (n == LINTOK_128_CODE_B) SwitchList(kSubsetB);
-        if (n == LINTOK_128_CODE_A) SwitchList(kSubsetA);
+        if (n == LINTOK_128_CODE_B) SwitchList(kB);
+        if (n == LINTOK_128_CODE_A) SwitchList(kA);
       } else {
         place_caret = false;
       }
@@ -169,92 +197,76 @@ void frmLintok::cmboExData_Click() {
   if (place_caret) c_.BcText.SetSelStart(p + inserted);
   // With an automatic start, setting the text worked out the subset with the
   // caret at the start; the subset in force is the one after the new entry.
-  if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && inserted > 0) RunSetCode(0);
+  if (s_.Selected() == InB(LINTOK_B_CODE128_AUTO) && inserted > 0) SetCode();
   c_.BcText.SetFocus();
 }
 
-int frmLintok::WalkSubsets(const std::string& text, int caret, int& subset) const {
+PendingShift frmLintok::WalkSubsets(const std::string& text, int caret,
+                                    Code128Subset& subset) const {
   const unsigned char mark = Mark();
-  int shifted_from = 0;  // subset a SHIFT returns to after its character
+  PendingShift shift = PendingShift::kNone;
   for (int k = 1; k <= caret; ++k) {
     const unsigned char c = CharAt(text, k);
-    if (c == mark && shifted_from != 0) {
+    if (c == mark && shift != PendingShift::kNone) {
       if (k < caret) {
-        subset = shifted_from;
-        shifted_from = 0;
+        subset = ReturnSubset(shift);
+        shift = PendingShift::kNone;
         ++k;  // the shifted character
       }
       continue;
     }
-    StepSubset(c, subset, shifted_from);
+    StepSubset(c, subset, shift);
   }
-  return shifted_from;
+  return shift;
 }
 
-void frmLintok::SetCode(int& mode) { SetCodeAt(c_.BcText.SelStart(), mode); }
+Code128Subset frmLintok::SetCode() { return SetCodeAt(c_.BcText.SelStart()); }
 
-void frmLintok::SetCodeAt(int position, int& mode) {
-  bool pending = false;
+Code128Subset frmLintok::SetCodeAt(int position) {
+  PendingShift shift = PendingShift::kNone;
   if (IsCode128()) {
-    const int start = StartSubset();
-    if (position == 0) mode = 1;
-    if (mode == 1) {
-      if (start != 0) s_.SubsetNo = start;
-    } else if (mode == 0) {
-      if (start != 0) s_.SubsetNo = start;
+    if (s_.StartSubset != kNone) s_.SubsetNo = s_.StartSubset;
+    if (position != 0) {
       const std::string text = c_.BcText.Text();
       const int caret = std::clamp(position, 0, static_cast<int>(text.size()));
-      pending = WalkSubsets(text, caret, s_.SubsetNo) != 0;
+      shift = WalkSubsets(text, caret, s_.SubsetNo);
     }
   }
-  if (!pending) {
-    s_.ShiftFromA = false;
-    s_.ShiftFromB = false;
-  }
-  switch (s_.SubsetNo) {
-    case kSubsetA:
-      AddSubsetA();
-      break;
-    case kSubsetB:
-      AddSubsetB();
-      break;
-    case kSubsetC:
-      AddSubsetC();
-      break;
-    default:
-      break;
-  }
+  // A SHIFT waits only right after its entry; anywhere else none does.
+  if (shift == PendingShift::kNone) s_.Shift = PendingShift::kNone;
+  FillList(s_.SubsetNo);
+  return s_.SubsetNo;
 }
 
 bool frmLintok::SeekCode(int pos, int code) const {
-  int subset = StartSubset();
+  Code128Subset subset = s_.StartSubset;
   const std::string text = c_.BcText.Text();
   const int end = std::min(pos - 1, static_cast<int>(text.size()));
   const unsigned char mark = Mark();
-  int shifted_from = 0;
+  PendingShift shift = PendingShift::kNone;
   for (int k = 1; k <= end; ++k) {
     const unsigned char c = CharAt(text, k);
-    if (c == mark && shifted_from != 0) {
-      subset = shifted_from;
-      shifted_from = 0;
+    if (c == mark && shift != PendingShift::kNone) {
+      subset = ReturnSubset(shift);
+      shift = PendingShift::kNone;
       ++k;
       continue;
     }
-    StepSubset(c, subset, shifted_from);
+    StepSubset(c, subset, shift);
   }
   // The walk has already returned from a SHIFT entry (7 characters) that
   // stands right before `pos`: the code there is the shifted one, FNC4 of
   // the other subset.
-  if (((subset == kSubsetA && code == LINTOK_128_CODE_B) ||
-       (subset == kSubsetB && code == LINTOK_128_CODE_A)) &&
+  if (((subset == kA && code == LINTOK_128_CODE_B) ||
+       (subset == kB && code == LINTOK_128_CODE_A)) &&
       CharAt(text, pos - kShiftEntryLength) == LINTOK_128_SHIFT)
     return false;
   switch (subset) {
-    case kSubsetA:
+    case kA:
       return code == LINTOK_128_CODE_C || code == LINTOK_128_CODE_B;
-    case kSubsetB:
+    case kB:
       return code == LINTOK_128_CODE_C || code == LINTOK_128_CODE_A;
-    case kSubsetC:
+    case kC:
       return code == LINTOK_128_CODE_B || code == LINTOK_128_CODE_A;
     default:
       return false;

@@ -8,6 +8,12 @@
 #include "encoder_case.h"
 
 namespace lintok::testing {
+
+const EntryPoints& LibraryUnderTest() {
+  static const EntryPoints kLibraryA{TTFBarA, TTFTextA};
+  return kLibraryA;
+}
+
 namespace {
 
 constexpr EntryPoint kEntries[] = {TTFBarA, TTFTextA};

@@ -7,6 +7,12 @@
 #include "encoder_case.h"
 
 namespace lintok::testing {
+
+const EntryPoints& LibraryUnderTest() {
+  static const EntryPoints kLibraryB{TTFBarB, TTFTextB};
+  return kLibraryB;
+}
+
 namespace {
 
 TEST(LibraryB, DataLength) {

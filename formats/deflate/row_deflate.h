@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: Apache-2.0
-// A zlib stream of rows of equal length, most of which repeat the row above,
-// as the filtered rows of a barcode picture do. A run of a byte is one match
-// one byte back, and a repeated row of 3 to 32768 bytes is copied from the
-// row above without being looked at; what is left are literals. That is most
-// of what zlib's search would find in such pictures, at a fraction of its
-// cost. The block takes deflate's fixed codes or codes made for the picture,
-// whichever is shorter; there is no stored block, so rows of noise come out
-// a little longer than they went in.
+// A zlib stream (RFC 1950: its two-byte header and the Adler-32 check of the
+// data) holding one deflate block (RFC 1951, 3.2.3) of rows of equal length, most of which repeat
+// the row above, as the filtered rows of a barcode picture do. A run of a byte is one match one
+// byte back, and a repeated row of 3 to 32768 bytes is copied from the row above without being
+// looked at; what is left are literals. That is most of what zlib's search would find in such
+// pictures, at a fraction of its cost. The block takes deflate's fixed codes (RFC 1951, 3.2.6) or
+// codes made for the picture (3.2.7), whichever is shorter; there is no stored block, so rows of
+// noise come out a little longer than they went in.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The deflater of picture rows: whatever the rows hold, zlib inflates its
 // stream back to them, checksum and all.
-#include "copy/row_deflate.h"
+#include "deflate/row_deflate.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
-// A row of an encoder table: the data and what TTFBarB and TTFTextB return for it.
+// A row of an encoder table: the data and what the library's bar and text
+// entry points (TTFBarA and TTFTextA, or TTFBarB and TTFTextB) return for it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -41,10 +42,24 @@ inline EncoderCase Unchanged(std::int32_t code, const std::string& data) {
   return {code, data, data, data};
 }
 
+// The bar and text entry points of the library a test program checks; its
+// entry_test.cpp names them.
+struct EntryPoints {
+  EntryPoint bars;
+  EntryPoint text;
+};
+const EntryPoints& LibraryUnderTest();
+
+inline std::string Repeat(const std::string& s, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
 inline void ExpectEncodes(const EncoderCase& c) {
   SCOPED_TRACE("code " + std::to_string(c.code) + ", data \"" + Escaped(c.data) + "\"");
-  EXPECT_BYTES(Call(TTFBarB, c.code, c.data), c.bars);
-  EXPECT_BYTES(Call(TTFTextB, c.code, c.data), c.text);
+  EXPECT_BYTES(Call(LibraryUnderTest().bars, c.code, c.data), c.bars);
+  EXPECT_BYTES(Call(LibraryUnderTest().text, c.code, c.data), c.text);
 }
 
 }  // namespace lintok::testing

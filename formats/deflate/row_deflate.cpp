@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "copy/row_deflate.h"
+#include "deflate/row_deflate.h"
 
 #include <zlib.h>
 
@@ -22,7 +22,7 @@ constexpr int kLongestCode = 15;
 constexpr int kLongestLengthCode = 7;  // of the codes that send the code lengths
 
 // Length codes 257 to 285 and distance codes 0 to 29: the first value of
-// each and its number of extra bits.
+// each and its number of extra bits (RFC 1951, 3.2.5).
 constexpr std::array<std::uint16_t, 29> kLengthBase = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
                                                        15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                                        67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -34,7 +34,8 @@ constexpr std::array<std::uint16_t, 30> kDistanceBase = {
 constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
                                                          4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
                                                          9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
-// The order in which the lengths of the code-length codes are sent.
+// The order in which the lengths of the code-length codes are sent (RFC 1951,
+// 3.2.7).
 constexpr std::array<std::uint8_t, 19> kLengthCodeOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                            11, 4,  12, 3, 13, 2, 14, 1, 15};
 
@@ -85,7 +86,8 @@ constexpr std::uint16_t Reversed(unsigned code, int length) {
   return static_cast<std::uint16_t>(bits);
 }
 
-// Canonical codes for the given code lengths (0: the symbol has no code).
+// Canonical codes for the given code lengths (0: the symbol has no code), as
+// RFC 1951, 3.2.2 builds them.
 template <std::size_t N>
 std::array<Code, N> Canonical(const std::array<std::uint8_t, N>& lengths) {
   std::array<int, kLongestCode + 1> count{};
