@@ -21,6 +21,11 @@ PREFIX = os.environ.get("LINTOK_PREFIX", "")
 DPI = 96
 SCREEN = (1280, 1024)
 
+# Starts a LibreOffice program with LibreOffice's own Python, whichever Python
+# runs these tests.
+OFFICE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "office.sh")
+
 CAPTION = "LINTOK   Ver 1.15         Barcode by Orvane"
 PINK = (255, 192, 255)
 
