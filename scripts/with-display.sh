@@ -5,4 +5,6 @@ set -euo pipefail
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$@"
+# -noreset: the tests connect and leave in parallel; a server that starts over
+# when its last client leaves drops the clients connecting at that moment.
+exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24 -dpi 96" "$@"

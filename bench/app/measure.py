@@ -44,7 +44,8 @@ class Display:
             number = random.randrange(200, 2000)
             read_end, write_end = os.pipe()
             self.process = subprocess.Popen(
-                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                # -noreset: see the Display of tests/app/workbench_session.py.
+                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-noreset", "-screen", "0",
                  "1280x1024x24", "-dpi", "96", "-nolisten", "tcp"], pass_fds=(write_end,),
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)

@@ -12,7 +12,7 @@ import unittest
 
 from test_output import OutputTest, Clipboard, zxing
 from wmf_records import Wmf
-from workbench_session import Workbench, wait_for
+from workbench_session import OFFICE_RUN, Workbench, wait_for
 
 INNER_RECORDS = ["SETTEXTALIGN", "CREATEPENINDIRECT", "SELECTOBJECT", "CREATEBRUSHINDIRECT",
                  "SELECTOBJECT"]
@@ -124,7 +124,7 @@ class DefaultPrinterTest(OutputTest):
         path = self.save("copy.wmf", self.clipboard.read("image/x-wmf"))
         profile = "file://" + os.path.join(b.home, "office-profile")
         # With the program's environment: the fonts it was given, and no others.
-        subprocess.run([office, f"-env:UserInstallation={profile}", "--headless",
+        subprocess.run([OFFICE_RUN, office, f"-env:UserInstallation={profile}", "--headless",
                         "--convert-to", "pdf", "--outdir", b.home, path],
                        env=b.env, check=True, capture_output=True, timeout=180)
         page = os.path.join(b.home, "page")

@@ -23,6 +23,11 @@ PREFIX = os.environ.get("LINTOK_PREFIX", "")
 DPI = 96
 SCREEN = (1280, 1024)
 
+# Starts a LibreOffice program with LibreOffice's own Python, whichever Python
+# runs these tests.
+OFFICE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                          "office.sh")
+
 CAPTION = "LINTOK   Ver 1.15         Barcode by Orvane"
 PINK = (255, 192, 255)
 
@@ -91,8 +96,15 @@ def parse_rtf(rtf: bytes):
 
 
 class Display:
-    """A private Xvfb, on a display number of its own that answers before it is
-    used."""
+    """A private Xvfb on a display number of its own, accepting connections
+    once it has written that number on the pipe given by -displayfd.
+
+    It never resets. By default an X server starts over whenever its last
+    client leaves, and closes every connection it has accepted by then. Until
+    the program has connected, every xdotool call that looks for its window is
+    such a last client: on a busy machine the server sees one go only after the
+    program has connected, and drops the program ("could not connect to
+    display") however long one waits for it."""
 
     def __init__(self):
         for _ in range(20):
@@ -105,16 +117,14 @@ class Display:
     def _start(self, number):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+            ["Xvfb", f":{number}", "-displayfd", str(write_end), "-noreset", "-screen", "0",
              f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", str(DPI), "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
+        # The number comes once the server listens; none when the number is
+        # taken (the server ends).
         with os.fdopen(read_end, "rb") as pipe:
             ready = pipe.readline().strip() == str(number).encode()
-        if ready:
-            answer = subprocess.run(["xdpyinfo", "-display", f":{number}"],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            ready = answer.returncode == 0
         if not ready:
             self.process.kill()
             self.process.wait()
@@ -179,29 +189,18 @@ class Workbench:
 
     def start(self, program=None, cwd=None):
         program = program or os.path.join(self.prefix, "bin", "lintok")
-        for attempt in range(2):
-            self.stderr = tempfile.TemporaryFile()
-            self.process = subprocess.Popen([program], env=self.env, cwd=cwd or self.home,
-                                            stdout=subprocess.DEVNULL, stderr=self.stderr)
-            # The first run of all also builds the font cache.
-            try:
-                self.window = wait_for(lambda: self.find_window(CAPTION), timeout=30,
-                                       what="the main window")
-                break
-            except AssertionError:
-                errors = self.error_output()
-                server = self.display.process.poll()
-                if attempt == 0 and "could not connect to display" in errors:
-                    # The X server went away under the program (another
-                    # program's clean-up on this machine): once more, on a new one.
-                    self.stderr.close()
-                    self.display.close()
-                    self.display = Display()
-                    self.env["DISPLAY"] = self.display.name
-                    continue
-                raise AssertionError(f"no main window; program status {self.process.poll()}, "
-                                     f"X server status {server}, "
-                                     f"windows {self.visible_windows()}, errors: {errors}") from None
+        self.stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([program], env=self.env, cwd=cwd or self.home,
+                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+        # The first run of all also builds the font cache.
+        try:
+            self.window = wait_for(lambda: self.find_window(CAPTION), timeout=30,
+                                   what="the main window")
+        except AssertionError:
+            raise AssertionError(f"no main window; program status {self.process.poll()}, "
+                                 f"X server status {self.display.process.poll()}, "
+                                 f"windows {self.visible_windows()}, "
+                                 f"errors: {self.error_output()}") from None
         self.wait_idle()
         return self
 

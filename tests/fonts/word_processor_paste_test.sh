@@ -22,6 +22,8 @@ done
 # for the user that could stand in for the ones just built.
 # shellcheck source=tests/private_fonts_home.sh
 . "$(dirname "$0")/../private_fonts_home.sh" "$font_dir"
+# shellcheck source=tests/foreign_python.sh
+. "$(dirname "$0")/../foreign_python.sh"
 
 status=0
 # symbology, data, family, points, what the reader must report: its symbology
@@ -30,7 +32,7 @@ status=0
 while read -r symbology data family points identifier text; do
   name=$symbology-$family
   "$encode" "$symbology" "$data" | "$rtf_paste" "$family" "$points" >"$work/$name.rtf"
-  soffice --headless --convert-to pdf --outdir "$work" "$work/$name.rtf" >/dev/null 2>&1
+  "$office_run" soffice --headless --convert-to pdf --outdir "$work" "$work/$name.rtf" >/dev/null 2>&1
   lines=$(pdftotext -bbox-layout "$work/$name.pdf" - | grep -c "<line" || true)
   if [ "$lines" != 1 ]; then
     echo "FAILED: $name is set on $lines lines"

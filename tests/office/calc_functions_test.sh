@@ -22,7 +22,7 @@ done
 python3 "$here/calc_sheet.py" make "$work/barcodes.fods" "$work/typed.txt"
 # in_office [--infilter=...] OUTPUT_FILTER FILE: converts FILE into $work
 in_office() {
-  soffice "${profile[@]}" --headless --norestore "${@:1:$#-2}" --convert-to "${@: -2:1}" \
+  "$office_run" soffice "${profile[@]}" --headless --norestore "${@:1:$#-2}" --convert-to "${@: -2:1}" \
     --outdir "$work" "${@: -1}" >/dev/null 2>&1
 }
 tab_text='Text - txt - csv (StarCalc):9,34,76'

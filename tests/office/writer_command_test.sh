@@ -15,7 +15,7 @@ fi
 . "$here/office_profile.sh" "$2" "$3" "$4"
 
 pipe=lintok-writer-$$
-soffice "${profile[@]}" --headless --norestore --accept="pipe,name=$pipe;urp;" \
+"$office_run" soffice "${profile[@]}" --headless --norestore --accept="pipe,name=$pipe;urp;" \
   >"$work/soffice.log" 2>&1 &
 office_pid=$!
 stop_office() {

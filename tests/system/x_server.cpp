@@ -25,8 +25,11 @@ PrivateXServer::PrivateXServer() {
     return;
   }
   const std::string log = (dir_ / "xvfb.log").string();
+  // -noreset: by default the server starts over when its last client leaves,
+  // closing the connections it has accepted by then, so that on a busy machine
+  // a client connecting just as another leaves is dropped.
   const bool spawned = server_.Start({LINTOK_XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]),
-                                      "-screen", "0", "640x480x24", "-nolisten", "tcp"},
+                                      "-noreset", "-screen", "0", "640x480x24", "-nolisten", "tcp"},
                                      log, fds[1]);
   close(fds[1]);
   if (!spawned) {

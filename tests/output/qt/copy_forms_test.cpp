@@ -293,10 +293,12 @@ TEST_F(CopyForms, WmfAndEmfDrawnByLibreOfficeReadAsTheData) {
       Save(name, Clipboard(QStringLiteral("image/x-") + form));
       const QString pdf = dir_.filePath("copy.pdf");
       QFile::remove(pdf);
-      ASSERT_TRUE(testing::Run(office,
-                               {"-env:UserInstallation=" + profile, "--headless", "--convert-to",
-                                "pdf", "--outdir", dir_.path(), dir_.filePath(name)},
-                               180))
+      // Through the script that gives LibreOffice its own Python.
+      ASSERT_TRUE(
+          testing::Run(QStringLiteral(LINTOK_OFFICE_RUN),
+                       {office, "-env:UserInstallation=" + profile, "--headless", "--convert-to",
+                        "pdf", "--outdir", dir_.path(), dir_.filePath(name)},
+                       180))
           << form;
       ASSERT_TRUE(testing::Run(
           pdftoppm, {"-r", "300", "-png", "-singlefile", pdf, dir_.filePath("page")}, 60));
