@@ -7,17 +7,10 @@
 #include "lintok/codes.h"
 
 namespace lintok {
-namespace {
-
-bool TakesLeadingDigit(const SymbologyRow& row) {
-  return row.DLLNo == 1 && (row.Symbology == LINTOK_B_EAN14 || row.Symbology == LINTOK_B_SSCC);
-}
-
-}  // namespace
 
 CheckedData CheckData(const SymbologyRow& row, std::string_view line, char leading_digit) {
   std::string data;
-  if (leading_digit != 0 && TakesLeadingDigit(row)) data.push_back(leading_digit);
+  if (leading_digit != 0 && HasPackagingDigit(row.Id())) data.push_back(leading_digit);
   data.append(line);
   char encoder_data[LINTOK_CHECK_DATA_SIZE];
   char reason[LINTOK_CHECK_REASON_SIZE];
@@ -33,8 +26,8 @@ CheckedData CheckData(const SymbologyRow& row, std::string_view line, char leadi
 }
 
 std::optional<std::string> LeadingDigitError(const SymbologyRow& row, std::string_view value) {
-  if (!TakesLeadingDigit(row)) return "--leading-digit goes with ean14 and sscc only";
-  const bool ean14 = row.Symbology == LINTOK_B_EAN14;
+  if (!HasPackagingDigit(row.Id())) return "--leading-digit goes with ean14 and sscc only";
+  const bool ean14 = row.Id() == InB(LINTOK_B_EAN14);
   const bool digit =
       value.size() == 1 && (ean14 ? value[0] >= '0' && value[0] <= '8' : value[0] == '3');
   if (!digit)

@@ -26,18 +26,27 @@ constexpr double kHalfModule = 0.5;
 
 grade::Symbology SymbologyOf(const SymbologyRow& row) {
   using grade::Symbology;
-  if (row.DLLNo == 0) {
-    if (row.Symbology <= 4) return Symbology::Code39;
-    if (row.Symbology <= 7) return Symbology::Interleaved25;
-    if (row.Symbology == 8) return Symbology::Code93;
-    if (row.Symbology <= 10) return Symbology::Codabar;
-    return Symbology::Msi;
+  switch (row.Family) {
+    case BarFamily::kCode39:
+      return Symbology::Code39;
+    case BarFamily::kInterleaved25:
+      return Symbology::Interleaved25;
+    case BarFamily::kCode93:
+      return Symbology::Code93;
+    case BarFamily::kCodabar:
+      return Symbology::Codabar;
+    case BarFamily::kMsi:
+      return Symbology::Msi;
+    case BarFamily::kEanUpc:
+      return Symbology::EanUpc;
+    case BarFamily::kCode128:
+      break;
   }
-  return row.Symbology <= 4 ? Symbology::EanUpc : Symbology::Code128;
+  return Symbology::Code128;
 }
 
 std::string Bars(const SymbologyRow& row, const std::string& data) {
-  char* result = (row.DLLNo == 0 ? TTFBarA : TTFBarB)(row.Symbology, data.c_str());
+  char* result = (row.DLLNo == kLibraryA ? TTFBarA : TTFBarB)(row.Symbology, data.c_str());
   if (result == nullptr) return {};
   std::string bars(result, SysStringByteLen(result));
   SysFreeString(result);

@@ -103,7 +103,9 @@ int Fail(const std::string& message) {
 const lintok::SymbologyRow* ParseSymbology(std::string_view name) {
   if (const lintok::SymbologyRow* row = lintok::FindRowByShortName(name)) return row;
   if (name.size() < 3 || name[1] != ':') return nullptr;
-  int dll_no = name[0] == 'A' || name[0] == 'a' ? 0 : name[0] == 'B' || name[0] == 'b' ? 1 : -1;
+  const int dll_no = name[0] == 'A' || name[0] == 'a'   ? lintok::kLibraryA
+                     : name[0] == 'B' || name[0] == 'b' ? lintok::kLibraryB
+                                                        : -1;
   int number = 0;
   for (char c : name.substr(2)) {
     if (c < '0' || c > '9' || number > 99) return nullptr;
@@ -117,7 +119,8 @@ void List() {
   std::snprintf(line, sizeof line, "%-20s %-6s %-9s %s\n", "NAME", "CODE", "FONT", "TITLE");
   Out(line);
   for (const lintok::SymbologyRow& row : lintok::Catalogue()) {
-    std::string code = std::string(row.DLLNo == 0 ? "A:" : "B:") + std::to_string(row.Symbology);
+    std::string code =
+        std::string(row.DLLNo == lintok::kLibraryA ? "A:" : "B:") + std::to_string(row.Symbology);
     std::string title(row.BarTitle.substr(row.BarTitle.find_first_not_of(' ')));
     std::snprintf(line, sizeof line, "%-20.*s %-6s %-9.*s %s\n",
                   static_cast<int>(row.ShortName.size()), row.ShortName.data(), code.c_str(),
@@ -163,7 +166,8 @@ lintok::CheckedData Checked(const lintok::SymbologyRow& row, const std::string& 
 // Encodes one line of checked data and writes the result with a newline;
 // false when the libraries gave nothing.
 bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::string& data) {
-  auto entry = row.DLLNo == 0 ? (text ? TTFTextA : TTFBarA) : (text ? TTFTextB : TTFBarB);
+  auto entry =
+      row.DLLNo == lintok::kLibraryA ? (text ? TTFTextA : TTFBarA) : (text ? TTFTextB : TTFBarB);
   const std::string result = Call(entry, row.Symbology, data);
   if (hex) {
     for (std::size_t i = 0; i < result.size(); ++i) {
@@ -366,7 +370,7 @@ namespace {
 #ifdef LINTOK_ENCODE_DRAWING
 // True when the bars of `data` are not empty.
 bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
-  return !Call(row.DLLNo == 0 ? TTFBarA : TTFBarB, row.Symbology, data).empty();
+  return !Call(row.DLLNo == lintok::kLibraryA ? TTFBarA : TTFBarB, row.Symbology, data).empty();
 }
 
 // Bytes as they can stand in a message: printable ASCII, others as \xNN.

@@ -36,25 +36,27 @@ std::string Digits(std::string_view text) {
 
 ZXing::BarcodeFormat FormatOf(const SymbologyRow& row) {
   using ZXing::BarcodeFormat;
-  if (row.DLLNo == 0) {
-    if (row.Symbology <= 4) return BarcodeFormat::Code39;
-    if (row.Symbology <= 7) return BarcodeFormat::ITF;
-    if (row.Symbology == 8) return BarcodeFormat::Code93;
-    if (row.Symbology <= 10) return BarcodeFormat::Codabar;
-    return BarcodeFormat::None;  // MSI Plessey
-  }
-  switch (row.Symbology) {
-    case 1:
-      return BarcodeFormat::EAN13;
-    case 2:
-      return BarcodeFormat::EAN8;
-    case 3:
-      return BarcodeFormat::UPCA;
-    case 4:
-      return BarcodeFormat::UPCE;
-    default:
+  switch (row.Family) {
+    case BarFamily::kCode39:
+      return BarcodeFormat::Code39;
+    case BarFamily::kInterleaved25:
+      return BarcodeFormat::ITF;
+    case BarFamily::kCode93:
+      return BarcodeFormat::Code93;
+    case BarFamily::kCodabar:
+      return BarcodeFormat::Codabar;
+    case BarFamily::kMsi:
+      return BarcodeFormat::None;  // no reader knows it: read from its bar widths
+    case BarFamily::kCode128:
       return BarcodeFormat::Code128;
+    case BarFamily::kEanUpc:
+      break;
   }
+  const SymbologyId id = row.Id();
+  return id == InB(LINTOK_B_EAN13)  ? BarcodeFormat::EAN13
+         : id == InB(LINTOK_B_EAN8) ? BarcodeFormat::EAN8
+         : id == InB(LINTOK_B_UPCA) ? BarcodeFormat::UPCA
+                                    : BarcodeFormat::UPCE;
 }
 
 std::optional<std::string> Read(const SymbologyRow& row, const GreyPicture& picture,
@@ -81,9 +83,9 @@ ReadBack ReadAndCompare(const SymbologyRow& row, const std::string& data,
                         const GreyPicture& picture) {
   ReadBack back;
   const int code = row.Symbology;
-  const std::string text = Encoded(row.DLLNo == 0 ? TTFTextA : TTFTextB, code, data);
+  const std::string text = Encoded(row.DLLNo == kLibraryA ? TTFTextA : TTFTextB, code, data);
   back.expected = text;
-  bool full_ascii = row.DLLNo == 0 && (code == 3 || code == 4);
+  bool full_ascii = row.Family == BarFamily::kCode39 && IsFullAscii(row.Id());
   if (full_ascii && !text.empty() &&
       std::string_view("$%/+").find(text.back()) != std::string::npos) {
     // A check character that is itself a full ASCII shift has nothing to
@@ -95,14 +97,14 @@ ReadBack ReadAndCompare(const SymbologyRow& row, const std::string& data,
     for (std::size_t i = 1; i + 1 < bars.size(); ++i)
       back.expected.push_back(bars[i] == '=' ? ' ' : bars[i]);
   }
-  if (row.DLLNo == 1 && code == 4 && text.size() == 12) {
+  if (row.Id() == InB(LINTOK_B_UPCE) && text.size() == 12) {
     // The readable text of UPC-E is its seven-digit form, "0000" and the
     // check digit; the symbol reads as the seven digits and the check digit.
     back.expected = text.substr(0, 7) + text.back();
   }
   back.read = Read(row, picture, full_ascii);
   if (!back.read) return back;
-  if (row.DLLNo == 1 && (code == 5 || code == 6)) {  // the digits of the GS1 element string
+  if (HasPackagingDigit(row.Id())) {  // EAN-14, SSCC: the digits of the GS1 element string
     back.matches = Digits(*back.read) == Digits(back.expected) && !back.expected.empty();
   } else if (back.expected.empty()) {  // data of control characters only, read as they are
     back.matches = !back.read->empty() && *back.read == data;

@@ -10,6 +10,10 @@
 
 namespace lintok {
 
+// The bar family of a variant: its symbol characters and reference decode,
+// and so which readers know it and how a print of it is graded.
+enum class BarFamily { kCode39, kInterleaved25, kCode93, kCodabar, kMsi, kEanUpc, kCode128 };
+
 struct SymbologyRow {
   std::int16_t DLLNo;            // 0 = library A, 1 = library B
   std::int16_t Symbology;        // code passed to that library
@@ -24,6 +28,7 @@ struct SymbologyRow {
   int HelpTopic;
   std::span<const std::string_view> SizeList;  // EAN/UPC percentage sizes; empty for none
   std::string_view ShortName;                  // name of the variant on the command line
+  BarFamily Family;
 
   constexpr SymbologyId Id() const { return {DLLNo, Symbology}; }
 };
