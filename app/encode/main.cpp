@@ -448,7 +448,10 @@ int Draw(const lintok::SymbologyRow& row, const Drawing& drawing, std::string_vi
         drawing.verify ? &drawn : nullptr);
     if (!failed.empty()) {
       progress.Wipe();
-      std::fprintf(stderr, "lintok-encode: line %ld: cannot write %s\n", number, failed.c_str());
+      if (lines)
+        std::fprintf(stderr, "lintok-encode: line %ld: cannot write %s\n", number, failed.c_str());
+      else
+        std::fprintf(stderr, "lintok-encode: cannot write %s\n", failed.c_str());
       return false;
     }
     for (const lintok::GreyPicture& picture : drawn) {
