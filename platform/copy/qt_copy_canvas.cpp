@@ -284,11 +284,12 @@ const QtCopyCanvas::GlyphMask& QtCopyCanvas::Mask(const Font& font, quint32 glyp
     path.translate(-mask.left, -mask.top);
     painter.fillPath(path, Qt::black);
     painter.end();
-    mask.repeats.assign(static_cast<std::size_t>(height), 0);
+    mask.changes.push_back(0);
     for (int y = 1; y < height; ++y)
-      mask.repeats[static_cast<std::size_t>(y)] = static_cast<char>(
-          std::equal(mask.coverage.constScanLine(y), mask.coverage.constScanLine(y) + width,
-                     mask.coverage.constScanLine(y - 1)));
+      if (!std::equal(mask.coverage.constScanLine(y), mask.coverage.constScanLine(y) + width,
+                      mask.coverage.constScanLine(y - 1)))
+        mask.changes.push_back(y);
+    mask.changes.push_back(height);
   }
   font.mask_bytes += static_cast<std::size_t>(mask.coverage.sizeInBytes());
   return font.masks.emplace(key, std::move(mask)).first->second;
@@ -347,48 +348,54 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   area &= image_.rect();
   if (area.isEmpty()) return;
   // The buffers stay from line to line: a batch draws lines of one size.
-  // Rows are summed one by one; where every glyph on a row covers it as it
-  // covers the row above, the sum is the row above again (most rows of bars).
-  for (Placed& p : placed) p.inside = QRect(p.at, p.mask->coverage.size()) & area;
+  // A row of the sum is the row above again unless a glyph starts or ends
+  // there or covers it unlike the row above (most rows of bars are the row
+  // above); only the others are added up.
   const std::size_t width = static_cast<std::size_t>(area.width());
+  const std::size_t height = static_cast<std::size_t>(area.height());
   std::vector<std::uint8_t>& sum = coverage_sum_;
   std::vector<char>& sum_repeats = sum_repeats_;
-  sum.assign(width * static_cast<std::size_t>(area.height()), 0);
-  sum_repeats.assign(static_cast<std::size_t>(area.height()), 0);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    std::uint8_t* to_row = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width();
-    bool repeat = y > area.top();
-    for (const Placed& p : placed) {
-      const bool here = p.inside.top() <= y && y <= p.inside.bottom();
-      const bool above = p.inside.top() <= y - 1 && y - 1 <= p.inside.bottom();
-      if (here != above || (here && !p.mask->repeats[static_cast<std::size_t>(y - p.at.y())])) {
-        repeat = false;
-        break;
-      }
-    }
-    sum_repeats[static_cast<std::size_t>(y - area.top())] = static_cast<char>(repeat);
-    if (repeat) {
-      std::copy_n(to_row - area.width(), width, to_row);
-      continue;
-    }
-    for (const Placed& p : placed) {
-      if (y < p.inside.top() || y > p.inside.bottom()) continue;
-      const uchar* from =
-          p.mask->coverage.constScanLine(y - p.at.y()) + (p.inside.left() - p.at.x());
-      // Full coverage at most, however many glyphs overlap.
-      AddCoverage(to_row + (p.inside.left() - area.left()), from,
-                  static_cast<std::size_t>(p.inside.width()));
+  sum.resize(width * height);
+  sum_repeats.assign(height, 1);
+  sum_repeats[0] = 0;
+  for (Placed& p : placed) {
+    p.inside = QRect(p.at, p.mask->coverage.size()) & area;
+    if (p.inside.isEmpty()) continue;
+    for (const int row : p.mask->changes) {
+      const int y = p.at.y() + row - area.top();
+      if (y >= 0 && static_cast<std::size_t>(y) < height)
+        sum_repeats[static_cast<std::size_t>(y)] = 0;
     }
   }
   // Edges meant to fall on pixel edges come out of the rasteriser a few
   // 1/255 off full or no coverage; they are made sharp.
-  if (whole_pixels) {
-    constexpr std::uint8_t kNoise = 8;
-    for (std::uint8_t& c : sum)
-      if (c <= kNoise)
-        c = 0;
-      else if (c >= 255 - kNoise)
-        c = 255;
+  constexpr std::uint8_t kNoise = 8;
+  static constexpr auto kSharp = [] {
+    std::array<std::uint8_t, 256> sharp{};
+    for (int c = 0; c < 256; ++c)
+      sharp[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c <= kNoise         ? 0
+                                                                     : c >= 255 - kNoise ? 255
+                                                                                         : c);
+    return sharp;
+  }();
+  for (std::size_t y = 0; y < height; ++y) {
+    std::uint8_t* to_row = sum.data() + y * width;
+    if (sum_repeats[y]) {
+      std::copy_n(to_row - width, width, to_row);
+      continue;
+    }
+    std::fill_n(to_row, width, 0);
+    const int image_y = area.top() + static_cast<int>(y);
+    for (const Placed& p : placed) {
+      if (image_y < p.inside.top() || image_y > p.inside.bottom()) continue;
+      const uchar* from =
+          p.mask->coverage.constScanLine(image_y - p.at.y()) + (p.inside.left() - p.at.x());
+      // Full coverage at most, however many glyphs overlap.
+      AddCoverage(to_row + (p.inside.left() - area.left()), from,
+                  static_cast<std::size_t>(p.inside.width()));
+    }
+    if (whole_pixels)
+      for (std::size_t x = 0; x < width; ++x) to_row[x] = kSharp[to_row[x]];
   }
   // Inked straight into the canvas's image (the painter's device), blended
   // as Qt blends a premultiplied source over it.

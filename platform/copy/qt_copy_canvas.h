@@ -71,7 +71,9 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
     QImage coverage;  // 8-bit; null when the glyph draws nothing
     int left = 0;     // of the coverage, from the pixel the glyph is placed in
     int top = 0;
-    std::vector<char> repeats;  // by row of the coverage: equal to the row above
+    // The rows of the coverage unlike the row above: the first, those that
+    // differ from it, and one past the last.
+    std::vector<int> changes;
   };
   struct Font {
     LineFont face;                                     // the raw font, its kerning and advances
