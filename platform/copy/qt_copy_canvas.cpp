@@ -39,6 +39,26 @@ QRgb ByteMul(QRgb pixel, unsigned a) {
   return x | t;
 }
 
+// The canvas's paper, as its image holds it.
+constexpr QRgb kPaper = 0xffffffff;
+
+// Coverage as it is inked: as the rasteriser gives it, or with what lies
+// within a few 1/255 of none or full made none or full.
+constexpr std::array<std::uint8_t, 256> kAsCovered = [] {
+  std::array<std::uint8_t, 256> level{};
+  for (int c = 0; c < 256; ++c) level[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
+  return level;
+}();
+constexpr std::array<std::uint8_t, 256> kSharp = [] {
+  constexpr int kNoise = 8;
+  std::array<std::uint8_t, 256> level{};
+  for (int c = 0; c < 256; ++c)
+    level[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c <= kNoise         ? 0
+                                                                   : c >= 255 - kNoise ? 255
+                                                                                       : c);
+  return level;
+}();
+
 // Coverage added up, byte by byte, at most 255: `to` += `from` for `n` bytes,
 // eight at a time in one 64-bit word where it can.
 void AddCoverage(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
@@ -367,17 +387,6 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
         sum_repeats[static_cast<std::size_t>(y)] = 0;
     }
   }
-  // Edges meant to fall on pixel edges come out of the rasteriser a few
-  // 1/255 off full or no coverage; they are made sharp.
-  constexpr std::uint8_t kNoise = 8;
-  static constexpr auto kSharp = [] {
-    std::array<std::uint8_t, 256> sharp{};
-    for (int c = 0; c < 256; ++c)
-      sharp[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c <= kNoise         ? 0
-                                                                     : c >= 255 - kNoise ? 255
-                                                                                         : c);
-    return sharp;
-  }();
   for (std::size_t y = 0; y < height; ++y) {
     std::uint8_t* to_row = sum.data() + y * width;
     if (sum_repeats[y]) {
@@ -394,26 +403,27 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       AddCoverage(to_row + (p.inside.left() - area.left()), from,
                   static_cast<std::size_t>(p.inside.width()));
     }
-    if (whole_pixels)
-      for (std::size_t x = 0; x < width; ++x) to_row[x] = kSharp[to_row[x]];
   }
   // Inked straight into the canvas's image (the painter's device), blended
-  // as Qt blends a premultiplied source over it.
-  const QColor colour = painter.pen().color();
-  std::array<QRgb, 256> inked;  // the ink at each coverage
-  for (int alpha = 0; alpha < 256; ++alpha)
-    inked[static_cast<std::size_t>(alpha)] =
-        qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+  // as Qt blends a premultiplied source over it. Edges meant to fall on pixel
+  // edges come out of the rasteriser a few 1/255 off full or no coverage;
+  // they are made sharp as they are inked.
+  const Ink& ink = InkOf(painter.pen().color().rgba());
+  const std::array<std::uint8_t, 256>& level = whole_pixels ? kSharp : kAsCovered;
+  uchar* const bits = image_.bits();
+  const qsizetype bytes_per_line = image_.bytesPerLine();
   // Most rows of bars are the row above again, on the same background: such
   // a row is a copy of the one inked before it.
   std::vector<QRgb>& before = uninked_row_;  // the row above as it was before its ink
   before.resize(width);
   const QRgb* above = nullptr;
-  for (int y = 0; y < area.height(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
-    const std::uint8_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
-    const bool again = above != nullptr && sum_repeats[static_cast<std::size_t>(y)] &&
-                       std::equal(row, row + width, before.data());
+  for (std::size_t y = 0; y < height; ++y) {
+    QRgb* row =
+        reinterpret_cast<QRgb*>(bits + (area.top() + static_cast<qsizetype>(y)) * bytes_per_line) +
+        area.left();
+    const std::uint8_t* covered = sum.data() + y * width;
+    const bool again =
+        above != nullptr && sum_repeats[y] && std::equal(row, row + width, before.data());
     if (again) {
       std::copy_n(above, width, row);
     } else {
@@ -422,16 +432,33 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       for (std::size_t x = 0; x < width; x += 8) {
         const std::size_t end = std::min(x + 8, width);
         std::uint64_t eight = 0;
-        std::memcpy(&eight, covered + x, end - x);
+        if (end - x == 8)
+          std::memcpy(&eight, covered + x, 8);
+        else
+          std::memcpy(&eight, covered + x, end - x);
         if (eight == 0) continue;
         for (std::size_t i = x; i < end; ++i) {
-          const unsigned alpha = covered[i];
-          if (alpha != 0) row[i] = inked[alpha] + ByteMul(row[i], 255 - alpha);
+          const unsigned alpha = level[covered[i]];
+          if (alpha == 0) continue;
+          row[i] = row[i] == kPaper ? ink.over_paper[alpha]
+                                    : ink.alone[alpha] + ByteMul(row[i], 255 - alpha);
         }
       }
     }
     above = row;
   }
+}
+
+const QtCopyCanvas::Ink& QtCopyCanvas::InkOf(QRgb colour) const {
+  if (ink_.has_value() && ink_->colour == colour) return *ink_;
+  Ink& ink = ink_.emplace();
+  ink.colour = colour;
+  for (unsigned alpha = 0; alpha < 256; ++alpha) {
+    ink.alone[alpha] =
+        qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(alpha)));
+    ink.over_paper[alpha] = ink.alone[alpha] + ByteMul(kPaper, 255 - alpha);
+  }
+  return ink;
 }
 
 QImage QtCopyCanvas::Image() const {
@@ -449,7 +476,7 @@ QImage QtCopyCanvas::Image() const {
     image_.setDotsPerMeterX(dots_per_metre);
     image_.setDotsPerMeterY(dots_per_metre);
   }
-  image_.fill(Qt::white);
+  image_.fill(kPaper);
   QPainter painter(&image_);
   painter.setPen(Qt::black);
   // A printed line's baseline on a pixel edge, so that the bars' ends are too.
