@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "copy/byte_arithmetic.h"
+
 namespace lintok {
 namespace {
 
@@ -21,23 +23,6 @@ void Put32(unsigned char* at, std::uint32_t value) {
 }
 
 enum class Depth { kOneBit, kGrey, kColour };
-
-// `to` -= `from`, byte by byte and modulo 256, for `n` bytes; eight at a time
-// in one 64-bit word where it can.
-void Subtract(unsigned char* to, const unsigned char* from, std::size_t n) {
-  constexpr std::uint64_t kHigh = 0x8080808080808080;  // the top bit of each byte
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, to + i, 8);
-    std::memcpy(&b, from + i, 8);
-    // Each byte's low seven bits subtracted with its top bit lent, which no
-    // borrow leaves; then the top bits put right.
-    const std::uint64_t difference = ((a | kHigh) - (b & ~kHigh)) ^ ((a ^ ~b) & kHigh);
-    std::memcpy(to + i, &difference, 8);
-  }
-  for (; i < n; ++i) to[i] = static_cast<unsigned char>(to[i] - from[i]);
-}
 
 }  // namespace
 
@@ -152,7 +137,7 @@ const std::string& CompactPng::Encode(const QImage& image) {
       std::memset(row + 1, 0, row_bytes);
       continue;
     }
-    Subtract(row + 1, row + 1 - (row_bytes + 1), row_bytes);
+    SubtractWrapped(row + 1, row + 1 - (row_bytes + 1), row_bytes);
   }
   // A row left all zeros by the filter, below another such row, repeats it.
   repeats_.assign(static_cast<std::size_t>(h), 0);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "copy/byte_arithmetic.h"
 #include "metafile/svg_number.h"
 #include "output/bitmap_scale.h"
 #include "output/metafile_measures.h"
@@ -58,25 +59,6 @@ constexpr std::array<std::uint8_t, 256> kSharp = [] {
                                                                                        : c);
   return level;
 }();
-
-// Coverage added up, byte by byte, at most 255: `to` += `from` for `n` bytes,
-// eight at a time in one 64-bit word where it can.
-void AddCoverage(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-  constexpr std::uint64_t kHigh = 0x8080808080808080;  // the top bit of each byte
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, to + i, 8);
-    std::memcpy(&b, from + i, 8);
-    const std::uint64_t low = (a & ~kHigh) + (b & ~kHigh);  // no carry leaves a byte
-    const std::uint64_t sum = low ^ ((a ^ b) & kHigh);      // each byte's sum, wrapped
-    const std::uint64_t carried = ((a & b) | ((a | b) & ~sum)) & kHigh;
-    const std::uint64_t full = (carried >> 7) * 0xFF;  // the bytes that overflowed
-    const std::uint64_t result = sum | full;
-    std::memcpy(to + i, &result, 8);
-  }
-  for (; i < n; ++i) to[i] = static_cast<std::uint8_t>(std::min(to[i] + from[i], 255));
-}
 
 // SVG path data of `path`, each point given from the one before it (lines
 // along an axis by one number), which keeps the outlines of bars short.
@@ -400,8 +382,8 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       const uchar* from =
           p.mask->coverage.constScanLine(image_y - p.at.y()) + (p.inside.left() - p.at.x());
       // Full coverage at most, however many glyphs overlap.
-      AddCoverage(to_row + (p.inside.left() - area.left()), from,
-                  static_cast<std::size_t>(p.inside.width()));
+      AddSaturated(to_row + (p.inside.left() - area.left()), from,
+                   static_cast<std::size_t>(p.inside.width()));
     }
   }
   // Inked straight into the canvas's image (the painter's device), blended
