@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: Apache-2.0
 """Batch drawing: lintok-encode beside zint's command line on the same lines.
 
-For Code 128, EAN-13 and Code 3 of 9 it writes LINES generated lines to a
-file, then has each program draw one PNG (and one SVG) a line into an empty
-folder, the two runs alternating (each first in every other run), RUNS
+For Code 128, EAN-13, EAN-8, UPC-A and Code 3 of 9 it writes LINES generated
+lines to a file, then has each program draw one PNG (and one SVG) a line into
+an empty folder, the two runs alternating (each first in every other run), RUNS
 times. It prints the median wall and CPU time of each and the ratio
 lintok-encode / zint (below 1: lintok-encode is faster), and the time of
 lintok-encode --verify beside the plain run with the number of lines it
@@ -31,6 +31,9 @@ SYMBOLOGIES = [
     ("Code 128", "code128", "20",
      lambda r: "".join(r.choice(string.ascii_letters + string.digits) for _ in range(20))),
     ("EAN-13", "ean13", "13", lambda r: "".join(r.choice(string.digits) for _ in range(12))),
+    # zint draws seven digits given as EAN-13 as EAN-8.
+    ("EAN-8", "ean8", "13", lambda r: "".join(r.choice(string.digits) for _ in range(7))),
+    ("UPC-A", "upca", "34", lambda r: "".join(r.choice(string.digits) for _ in range(11))),
     ("Code 39", "code39", "8",
      lambda r: "".join(r.choice(string.ascii_uppercase + string.digits) for _ in range(12))),
 ]

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace lintok {
@@ -81,9 +83,12 @@ struct Code {
 };
 
 constexpr std::uint16_t Reversed(unsigned code, int length) {
-  unsigned bits = 0;
-  for (int i = 0; i < length; ++i) bits |= ((code >> i) & 1u) << (length - 1 - i);
-  return static_cast<std::uint16_t>(bits);
+  unsigned bits = code;  // its 16 bits reversed by swapping halves of ever larger parts
+  bits = ((bits & 0x5555) << 1) | ((bits >> 1) & 0x5555);
+  bits = ((bits & 0x3333) << 2) | ((bits >> 2) & 0x3333);
+  bits = ((bits & 0x0f0f) << 4) | ((bits >> 4) & 0x0f0f);
+  bits = ((bits & 0x00ff) << 8) | ((bits >> 8) & 0x00ff);
+  return static_cast<std::uint16_t>(bits >> (16 - length));
 }
 
 // Canonical codes for the given code lengths (0: the symbol has no code), as
@@ -110,18 +115,19 @@ std::array<Code, N> Canonical(const std::array<std::uint8_t, N>& lengths) {
 // frequencies. At least two symbols get a code, as readers expect.
 template <std::size_t N>
 std::array<std::uint8_t, N> CodeLengths(std::array<std::uint32_t, N> freq, int limit) {
-  std::vector<std::size_t> symbols;  // the coded symbols, rarest first
+  static_assert(N <= 0x10000);
+  std::vector<std::uint64_t> keys;  // frequency and symbol in one number, which sorts as both
   for (std::size_t s = 0; s < N; ++s)
-    if (freq[s] > 0) symbols.push_back(s);
-  for (std::size_t s = 0; symbols.size() < 2 && s < N; ++s) {
+    if (freq[s] > 0) keys.push_back(std::uint64_t{freq[s]} << 16 | s);
+  for (std::size_t s = 0; keys.size() < 2 && s < N; ++s) {
     if (freq[s] == 0) {
       freq[s] = 1;
-      symbols.push_back(s);
+      keys.push_back(std::uint64_t{1} << 16 | s);
     }
   }
-  std::sort(symbols.begin(), symbols.end(), [&](std::size_t a, std::size_t b) {
-    return freq[a] != freq[b] ? freq[a] < freq[b] : a < b;
-  });
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::size_t> symbols(keys.size());  // the coded symbols, rarest first
+  for (std::size_t i = 0; i < keys.size(); ++i) symbols[i] = keys[i] & 0xffff;
   // The tree, built with two queues: leaves in order of frequency, and the
   // nodes made of them, which come out in order too.
   const std::size_t n = symbols.size();
@@ -243,6 +249,24 @@ constexpr int ExtraBitsOfLengthSymbol(std::uint8_t symbol) {
   return symbol == 16 ? 2 : symbol == 17 ? 3 : symbol == 18 ? 7 : 0;
 }
 
+// Where the run of `byte` from `from` on ends, at `limit` at most; eight
+// bytes at a time.
+std::size_t RunEnd(const unsigned char* bytes, std::size_t from, std::size_t limit,
+                   unsigned char byte) {
+  const std::uint64_t all = 0x0101010101010101 * byte;
+  for (; from + 8 <= limit; from += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, bytes + from, 8);
+    if (const std::uint64_t differ = eight ^ all; differ != 0) {
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(differ)
+                                                                 : std::countl_zero(differ);
+      return from + static_cast<std::size_t>(bit / 8);
+    }
+  }
+  while (from < limit && bytes[from] == byte) ++from;
+  return from;
+}
+
 }  // namespace
 
 void RowDeflate::Match(std::size_t length, std::size_t distance) {
@@ -260,8 +284,8 @@ void RowDeflate::Runs(const unsigned char* bytes, std::size_t size, int before) 
   std::size_t i = 0;
   while (i < size) {
     if (bytes[i] == before) {
-      std::size_t end = i + 1;
-      while (end < size && end - i < kLongestMatch && bytes[end] == before) ++end;
+      const std::size_t end = RunEnd(bytes, i + 1, std::min(size, i + kLongestMatch),
+                                     static_cast<unsigned char>(before));
       if (end - i >= kShortestMatch) {
         Match(end - i, 1);
         i = end;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "copy/byte_arithmetic.h"
+
 namespace lintok {
 namespace {
 
@@ -40,8 +42,10 @@ void CompactPng::Chunk(const char type[4], const unsigned char* data, std::size_
 const std::string& CompactPng::Encode(const QImage& image) {
   out_.clear();
   width_ = height_ = 0;
-  grey_.clear();
-  if (image.isNull()) return out_;
+  if (image.isNull()) {
+    grey_.clear();
+    return out_;
+  }
   const QImage rgb =
       image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
           ? image
@@ -50,13 +54,14 @@ const std::string& CompactPng::Encode(const QImage& image) {
   const int h = rgb.height();
   const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
 
-  // The luminance of every pixel, and the fewest bits that hold them. The
-  // loop has no branch, so that the compiler can run it on many pixels at once.
-  // Most rows of a barcode equal the one above; those are copied.
+  // The luminance of every pixel, and the fewest bits that hold them; two
+  // pixels at a time, without a branch. Most rows of a barcode equal the one
+  // above; those are copied. The buffers keep their size from picture to
+  // picture, and every byte of them is written before it is read.
   grey_.resize(pixels);
   same_.assign(static_cast<std::size_t>(h), 0);
   const std::size_t rgb_row = static_cast<std::size_t>(w) * 4;
-  std::uint32_t colour = 0, half_tone = 0;
+  std::uint64_t colour = 0, half_tone = 0;
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
     unsigned char* out = grey_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
@@ -65,12 +70,21 @@ const std::string& CompactPng::Encode(const QImage& image) {
       std::memcpy(out, out - w, static_cast<std::size_t>(w));
       continue;
     }
-    for (int x = 0; x < w; ++x) {
+    int x = 0;
+    for (; x + 2 <= w; x += 2) {
+      std::uint64_t two;
+      std::memcpy(&two, row + x, 8);
+      colour |= (two ^ (two >> 8)) & 0x0000ffff0000ffff;  // red, green and blue not all equal
+      half_tone |= ((two & 0x000000ff000000ff) + 0x0000000100000001) &
+                   0x000000fe000000fe;  // neither 0 nor 255
+      out[x] = static_cast<unsigned char>(row[x]);
+      out[x + 1] = static_cast<unsigned char>(row[x + 1]);
+    }
+    for (; x < w; ++x) {
       const std::uint32_t p = row[x];
-      colour |= (p ^ (p >> 8)) & 0xffff;  // red, green and blue not all equal
-      const std::uint32_t blue = p & 0xff;
-      half_tone |= (blue + 1) & 0xfe;  // neither 0 nor 255
-      out[x] = static_cast<unsigned char>(blue);
+      colour |= (p ^ (p >> 8)) & 0xffff;
+      half_tone |= ((p & 0xff) + 1) & 0xfe;
+      out[x] = static_cast<unsigned char>(p);
     }
   }
   const bool grey = colour == 0, two_tone = half_tone == 0;
@@ -88,7 +102,7 @@ const std::string& CompactPng::Encode(const QImage& image) {
 
   // Rows in the PNG's form, then filtered: the first as it is, every other
   // one as its difference from the row above.
-  raw_.assign((row_bytes + 1) * static_cast<std::size_t>(h), 0);
+  raw_.resize((row_bytes + 1) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y) {
     unsigned char* out = raw_.data() + static_cast<std::size_t>(y) * (row_bytes + 1) + 1;
     const unsigned char* g =
@@ -96,6 +110,7 @@ const std::string& CompactPng::Encode(const QImage& image) {
     if (same_[static_cast<std::size_t>(y)]) {
       std::memcpy(out, out - (row_bytes + 1), row_bytes);
     } else if (depth == Depth::kOneBit) {  // white is 1, the leftmost pixel the high bit
+      out[row_bytes - 1] = 0;
       int x = 0;
       for (; x + 8 <= w; x += 8)
         out[x >> 3] = static_cast<unsigned char>((g[x] & 0x80) | (g[x + 1] & 0x80) >> 1 |
@@ -122,9 +137,7 @@ const std::string& CompactPng::Encode(const QImage& image) {
       std::memset(row + 1, 0, row_bytes);
       continue;
     }
-    const unsigned char* above = row - (row_bytes + 1);
-    for (std::size_t i = 1; i <= row_bytes; ++i)
-      row[i] = static_cast<unsigned char>(row[i] - above[i]);
+    SubtractWrapped(row + 1, row + 1 - (row_bytes + 1), row_bytes);
   }
   // A row left all zeros by the filter, below another such row, repeats it.
   repeats_.assign(static_cast<std::size_t>(h), 0);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "copy/byte_arithmetic.h"
 #include "metafile/svg_number.h"
 #include "output/bitmap_scale.h"
 #include "output/metafile_measures.h"
@@ -39,24 +40,25 @@ QRgb ByteMul(QRgb pixel, unsigned a) {
   return x | t;
 }
 
-// Coverage added up, byte by byte, at most 255: `to` += `from` for `n` bytes,
-// eight at a time in one 64-bit word where it can.
-void AddCoverage(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
-  constexpr std::uint64_t kHigh = 0x8080808080808080;  // the top bit of each byte
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, to + i, 8);
-    std::memcpy(&b, from + i, 8);
-    const std::uint64_t low = (a & ~kHigh) + (b & ~kHigh);  // no carry leaves a byte
-    const std::uint64_t sum = low ^ ((a ^ b) & kHigh);      // each byte's sum, wrapped
-    const std::uint64_t carried = ((a & b) | ((a | b) & ~sum)) & kHigh;
-    const std::uint64_t full = (carried >> 7) * 0xFF;  // the bytes that overflowed
-    const std::uint64_t result = sum | full;
-    std::memcpy(to + i, &result, 8);
-  }
-  for (; i < n; ++i) to[i] = static_cast<std::uint8_t>(std::min(to[i] + from[i], 255));
-}
+// The canvas's paper, as its image holds it.
+constexpr QRgb kPaper = 0xffffffff;
+
+// Coverage as it is inked: as the rasteriser gives it, or with what lies
+// within a few 1/255 of none or full made none or full.
+constexpr std::array<std::uint8_t, 256> kAsCovered = [] {
+  std::array<std::uint8_t, 256> level{};
+  for (int c = 0; c < 256; ++c) level[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
+  return level;
+}();
+constexpr std::array<std::uint8_t, 256> kSharp = [] {
+  constexpr int kNoise = 8;
+  std::array<std::uint8_t, 256> level{};
+  for (int c = 0; c < 256; ++c)
+    level[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c <= kNoise         ? 0
+                                                                   : c >= 255 - kNoise ? 255
+                                                                                       : c);
+  return level;
+}();
 
 // SVG path data of `path`, each point given from the one before it (lines
 // along an axis by one number), which keeps the outlines of bars short.
@@ -284,11 +286,12 @@ const QtCopyCanvas::GlyphMask& QtCopyCanvas::Mask(const Font& font, quint32 glyp
     path.translate(-mask.left, -mask.top);
     painter.fillPath(path, Qt::black);
     painter.end();
-    mask.repeats.assign(static_cast<std::size_t>(height), 0);
+    mask.changes.push_back(0);
     for (int y = 1; y < height; ++y)
-      mask.repeats[static_cast<std::size_t>(y)] = static_cast<char>(
-          std::equal(mask.coverage.constScanLine(y), mask.coverage.constScanLine(y) + width,
-                     mask.coverage.constScanLine(y - 1)));
+      if (!std::equal(mask.coverage.constScanLine(y), mask.coverage.constScanLine(y) + width,
+                      mask.coverage.constScanLine(y - 1)))
+        mask.changes.push_back(y);
+    mask.changes.push_back(height);
   }
   font.mask_bytes += static_cast<std::size_t>(mask.coverage.sizeInBytes());
   return font.masks.emplace(key, std::move(mask)).first->second;
@@ -347,66 +350,62 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
   area &= image_.rect();
   if (area.isEmpty()) return;
   // The buffers stay from line to line: a batch draws lines of one size.
-  // Rows are summed one by one; where every glyph on a row covers it as it
-  // covers the row above, the sum is the row above again (most rows of bars).
-  for (Placed& p : placed) p.inside = QRect(p.at, p.mask->coverage.size()) & area;
+  // A row of the sum is the row above again unless a glyph starts or ends
+  // there or covers it unlike the row above (most rows of bars are the row
+  // above); only the others are added up.
   const std::size_t width = static_cast<std::size_t>(area.width());
+  const std::size_t height = static_cast<std::size_t>(area.height());
   std::vector<std::uint8_t>& sum = coverage_sum_;
   std::vector<char>& sum_repeats = sum_repeats_;
-  sum.assign(width * static_cast<std::size_t>(area.height()), 0);
-  sum_repeats.assign(static_cast<std::size_t>(area.height()), 0);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    std::uint8_t* to_row = sum.data() + static_cast<std::ptrdiff_t>(y - area.top()) * area.width();
-    bool repeat = y > area.top();
-    for (const Placed& p : placed) {
-      const bool here = p.inside.top() <= y && y <= p.inside.bottom();
-      const bool above = p.inside.top() <= y - 1 && y - 1 <= p.inside.bottom();
-      if (here != above || (here && !p.mask->repeats[static_cast<std::size_t>(y - p.at.y())])) {
-        repeat = false;
-        break;
-      }
+  sum.resize(width * height);
+  sum_repeats.assign(height, 1);
+  sum_repeats[0] = 0;
+  for (Placed& p : placed) {
+    p.inside = QRect(p.at, p.mask->coverage.size()) & area;
+    if (p.inside.isEmpty()) continue;
+    for (const int row : p.mask->changes) {
+      const int y = p.at.y() + row - area.top();
+      if (y >= 0 && static_cast<std::size_t>(y) < height)
+        sum_repeats[static_cast<std::size_t>(y)] = 0;
     }
-    sum_repeats[static_cast<std::size_t>(y - area.top())] = static_cast<char>(repeat);
-    if (repeat) {
-      std::copy_n(to_row - area.width(), width, to_row);
+  }
+  for (std::size_t y = 0; y < height; ++y) {
+    std::uint8_t* to_row = sum.data() + y * width;
+    if (sum_repeats[y]) {
+      std::copy_n(to_row - width, width, to_row);
       continue;
     }
+    std::fill_n(to_row, width, 0);
+    const int image_y = area.top() + static_cast<int>(y);
     for (const Placed& p : placed) {
-      if (y < p.inside.top() || y > p.inside.bottom()) continue;
+      if (image_y < p.inside.top() || image_y > p.inside.bottom()) continue;
       const uchar* from =
-          p.mask->coverage.constScanLine(y - p.at.y()) + (p.inside.left() - p.at.x());
+          p.mask->coverage.constScanLine(image_y - p.at.y()) + (p.inside.left() - p.at.x());
       // Full coverage at most, however many glyphs overlap.
-      AddCoverage(to_row + (p.inside.left() - area.left()), from,
-                  static_cast<std::size_t>(p.inside.width()));
+      AddSaturated(to_row + (p.inside.left() - area.left()), from,
+                   static_cast<std::size_t>(p.inside.width()));
     }
   }
-  // Edges meant to fall on pixel edges come out of the rasteriser a few
-  // 1/255 off full or no coverage; they are made sharp.
-  if (whole_pixels) {
-    constexpr std::uint8_t kNoise = 8;
-    for (std::uint8_t& c : sum)
-      if (c <= kNoise)
-        c = 0;
-      else if (c >= 255 - kNoise)
-        c = 255;
-  }
   // Inked straight into the canvas's image (the painter's device), blended
-  // as Qt blends a premultiplied source over it.
-  const QColor colour = painter.pen().color();
-  std::array<QRgb, 256> inked;  // the ink at each coverage
-  for (int alpha = 0; alpha < 256; ++alpha)
-    inked[static_cast<std::size_t>(alpha)] =
-        qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), alpha));
+  // as Qt blends a premultiplied source over it. Edges meant to fall on pixel
+  // edges come out of the rasteriser a few 1/255 off full or no coverage;
+  // they are made sharp as they are inked.
+  const Ink& ink = InkOf(painter.pen().color().rgba());
+  const std::array<std::uint8_t, 256>& level = whole_pixels ? kSharp : kAsCovered;
+  uchar* const bits = image_.bits();
+  const qsizetype bytes_per_line = image_.bytesPerLine();
   // Most rows of bars are the row above again, on the same background: such
   // a row is a copy of the one inked before it.
   std::vector<QRgb>& before = uninked_row_;  // the row above as it was before its ink
   before.resize(width);
   const QRgb* above = nullptr;
-  for (int y = 0; y < area.height(); ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
-    const std::uint8_t* covered = sum.data() + static_cast<std::ptrdiff_t>(y) * area.width();
-    const bool again = above != nullptr && sum_repeats[static_cast<std::size_t>(y)] &&
-                       std::equal(row, row + width, before.data());
+  for (std::size_t y = 0; y < height; ++y) {
+    QRgb* row =
+        reinterpret_cast<QRgb*>(bits + (area.top() + static_cast<qsizetype>(y)) * bytes_per_line) +
+        area.left();
+    const std::uint8_t* covered = sum.data() + y * width;
+    const bool again =
+        above != nullptr && sum_repeats[y] && std::equal(row, row + width, before.data());
     if (again) {
       std::copy_n(above, width, row);
     } else {
@@ -415,16 +414,33 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
       for (std::size_t x = 0; x < width; x += 8) {
         const std::size_t end = std::min(x + 8, width);
         std::uint64_t eight = 0;
-        std::memcpy(&eight, covered + x, end - x);
+        if (end - x == 8)
+          std::memcpy(&eight, covered + x, 8);
+        else
+          std::memcpy(&eight, covered + x, end - x);
         if (eight == 0) continue;
         for (std::size_t i = x; i < end; ++i) {
-          const unsigned alpha = covered[i];
-          if (alpha != 0) row[i] = inked[alpha] + ByteMul(row[i], 255 - alpha);
+          const unsigned alpha = level[covered[i]];
+          if (alpha == 0) continue;
+          row[i] = row[i] == kPaper ? ink.over_paper[alpha]
+                                    : ink.alone[alpha] + ByteMul(row[i], 255 - alpha);
         }
       }
     }
     above = row;
   }
+}
+
+const QtCopyCanvas::Ink& QtCopyCanvas::InkOf(QRgb colour) const {
+  if (ink_.has_value() && ink_->colour == colour) return *ink_;
+  Ink& ink = ink_.emplace();
+  ink.colour = colour;
+  for (unsigned alpha = 0; alpha < 256; ++alpha) {
+    ink.alone[alpha] =
+        qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), static_cast<int>(alpha)));
+    ink.over_paper[alpha] = ink.alone[alpha] + ByteMul(kPaper, 255 - alpha);
+  }
+  return ink;
 }
 
 QImage QtCopyCanvas::Image() const {
@@ -442,7 +458,7 @@ QImage QtCopyCanvas::Image() const {
     image_.setDotsPerMeterX(dots_per_metre);
     image_.setDotsPerMeterY(dots_per_metre);
   }
-  image_.fill(Qt::white);
+  image_.fill(kPaper);
   QPainter painter(&image_);
   painter.setPen(Qt::black);
   // A printed line's baseline on a pixel edge, so that the bars' ends are too.

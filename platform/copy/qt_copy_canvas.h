@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QRawFont>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -71,7 +73,9 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
     QImage coverage;  // 8-bit; null when the glyph draws nothing
     int left = 0;     // of the coverage, from the pixel the glyph is placed in
     int top = 0;
-    std::vector<char> repeats;  // by row of the coverage: equal to the row above
+    // The rows of the coverage unlike the row above: the first, those that
+    // differ from it, and one past the last.
+    std::vector<int> changes;
   };
   struct Font {
     LineFont face;                                     // the raw font, its kerning and advances
@@ -79,6 +83,11 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
     mutable std::map<quint32, std::string> path_data;  // SVG path data of those
     mutable std::map<std::tuple<quint32, int, int>, GlyphMask> masks;  // by glyph, 1/64 pixel
     mutable std::size_t mask_bytes = 0;                                // their coverages' size
+  };
+  struct Ink {  // a colour premultiplied at each coverage, alone and over the paper
+    QRgb colour = 0;
+    std::array<QRgb, 256> alone{};
+    std::array<QRgb, 256> over_paper{};
   };
   struct Printed {
     GlyphLine line;
@@ -91,6 +100,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   GlyphLine Line(const Font& font, std::string_view text) const;
   void Draw(QPainter& painter, const Font& font, const GlyphLine& line, QPointF top_left,
             bool whole_pixels) const;
+  const Ink& InkOf(QRgb colour) const;
 
   double ToPixels(double twips) const;
   double ToTwips(double pixels) const;
@@ -112,6 +122,7 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
   mutable std::vector<std::uint8_t> coverage_sum_;  // of the line being inked, at most 255
   mutable std::vector<char> sum_repeats_;           // by row of that sum: equal to the row above
   mutable std::vector<QRgb> uninked_row_;
+  mutable std::optional<Ink> ink_;  // of the last line inked
 };
 
 }  // namespace lintok
