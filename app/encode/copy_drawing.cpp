@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "copy/fontconfig_ocr_presence.h"
 #include "core/memory/memory_menu_item.h"
@@ -31,6 +34,22 @@ GreyPicture GreyOf(std::string form, const QImage& image) {
   for (int y = 0; y < grey.height(); ++y)
     std::copy_n(grey.constScanLine(y), grey.width(),
                 picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * grey.width());
+  return picture;
+}
+
+// The metafile written to `path` as a player draws it at its declared size on
+// a printer's page of 300 dots per inch (or the fewer that fit the
+// rasteriser); an empty picture when the file cannot be read back or played.
+constexpr double kPageDpi = 300;
+
+GreyPicture PlayedFile(const char* form, const std::string& path, const TextMetrics& fonts) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  GreyPicture picture{form, 0, 0, {}};
+  if (const std::optional<PlayedMetafile> played = PlayMetafileBytes(bytes, fonts)) {
+    picture = RasteriseSvg(SvgOfPlayed(*played, fonts), kPageDpi);
+    picture.form = form;
+  }
   return picture;
 }
 
@@ -107,16 +126,8 @@ std::string CopyDrawing::Draw(const std::string& data, const OutputFiles& files,
     p.copier.ClipCopy(data);
     if (drawn != nullptr) {
       if (!files.svg.empty()) drawn->push_back(RasteriseSvg(p.output.Svg()));
-      if (!files.wmf.empty() || !files.emf.empty()) {
-        GreyPicture played = GreyOf("metafile", p.canvas.Image());
-        if (played.width == 0) {
-          // A picture of more logical units than an image has pixels is read
-          // from its vector drawing, at a resolution that fits.
-          played = RasteriseSvg(SvgText(p.output.Picture(), p.canvas));
-          played.form = "metafile";
-        }
-        drawn->push_back(std::move(played));
-      }
+      for (const auto& [form, path] : {std::pair{"wmf", &files.wmf}, std::pair{"emf", &files.emf}})
+        if (!path->empty()) drawn->push_back(PlayedFile(form, *path, p.canvas));
     }
   }
   return p.output.Failed();

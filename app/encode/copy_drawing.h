@@ -32,8 +32,8 @@ class CopyDrawing {
   // Writes the copies of `data`; the name of a file that could not be
   // written, or empty. With `drawn`, also hands back what was drawn, as a
   // reader would see it: the PNG as written, the SVG rasterised, the
-  // metafile as the canvas plays it; with no file at all, the Bit Map copy
-  // drawn in memory.
+  // WMF and EMF files read back and played at their declared size; with no file at all, the Bit Map
+  // copy drawn in memory.
   std::string Draw(const std::string& data, const OutputFiles& files,
                    std::vector<GreyPicture>* drawn = nullptr);
 

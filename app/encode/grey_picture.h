@@ -8,7 +8,7 @@
 namespace lintok {
 
 struct GreyPicture {
-  std::string form;  // "png", "svg", "metafile" or "bitmap" (drawn in memory only)
+  std::string form;  // "png", "svg", "wmf", "emf" or "bitmap" (drawn in memory only)
   int width = 0;
   int height = 0;
   std::vector<unsigned char> pixels;

@@ -8,26 +8,15 @@
 
 #include "metafile/byte_writer.h"
 #include "metafile/log_font_record.h"
+#include "metafile/record_numbers.h"
 
 namespace lintok {
 namespace {
 
-enum Type : std::uint32_t {
-  kHeader = 1,
-  kSetWindowExtEx = 9,
-  kEof = 14,
-  kSetTextAlign = 22,
-  kMoveToEx = 27,
-  kSelectObject = 37,
-  kDeleteObject = 40,
-  kExtCreateFontIndirectW = 82,
-  kExtTextOutW = 84,
-};
+using namespace emf;
 
-constexpr std::uint32_t kStock = 0x80000000;
 constexpr std::uint32_t kStockNullBrush = 5;
 constexpr std::uint32_t kStockBlackPen = 7;
-constexpr std::uint32_t kSignature = 0x464D4520;
 constexpr std::uint32_t kGraphicsCompatible = 1;
 constexpr std::size_t kHeaderBytes = 108;
 

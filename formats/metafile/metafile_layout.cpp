@@ -42,7 +42,7 @@ MetafileLayout LayOut(const Metafile& metafile, const TextMetrics& metrics) {
               if (!selected) return;
               const double at_x = update_cp ? x : 0.0;
               const double at_y = update_cp ? y : 0.0;
-              layout.texts.push_back({*selected, at_x, at_y, t.bytes});
+              layout.texts.push_back({*selected, at_x, at_y, t.bytes, {}});
               if (update_cp) {
                 const std::vector<double> advances = metrics.Advances(*selected, t.bytes);
                 x += std::accumulate(advances.begin(), advances.end(), 0.0);

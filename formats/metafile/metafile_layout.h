@@ -17,6 +17,8 @@ struct PlacedText {
   double x = 0;  // left end of the text
   double y = 0;  // top of the character cell
   std::string bytes;
+  // The advance of each byte as a file gives it; empty: the font's.
+  std::vector<double> advances;
 };
 
 struct MetafileLayout {

@@ -10,10 +10,15 @@
 #include <string>
 
 #include "metafile/metafile_picture.h"
+#include "metafile/metafile_player.h"
 #include "metafile/text_metrics.h"
 
 namespace lintok {
 
 std::string SvgText(const MetafilePicture& picture, const TextMetrics& metrics);
+
+// A played metafile file the same way: its logical area as the view box, its
+// declared size as the width and height, each glyph where the file put it.
+std::string SvgOfPlayed(const PlayedMetafile& played, const TextMetrics& metrics);
 
 }  // namespace lintok

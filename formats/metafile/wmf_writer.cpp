@@ -11,24 +11,13 @@
 #include "metafile/byte_writer.h"
 #include "metafile/log_font_record.h"
 #include "metafile/metafile_layout.h"
+#include "metafile/record_numbers.h"
 
 namespace lintok {
 namespace {
 
-enum Function : unsigned {
-  kEof = 0x0000,
-  kSelectObject = 0x012D,
-  kSetTextAlign = 0x012E,
-  kDeleteObject = 0x01F0,
-  kSetWindowExt = 0x020C,
-  kMoveTo = 0x0214,
-  kCreatePenIndirect = 0x02FA,
-  kCreateFontIndirect = 0x02FB,
-  kCreateBrushIndirect = 0x02FC,
-  kExtTextOut = 0x0A32,
-};
+using namespace wmf;
 
-constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr unsigned kBrushNull = 1;
 
 // The object table: each new object takes the lowest free slot.

@@ -262,6 +262,12 @@ TEST(LintokEncode, VerifyReportsEachLineThatDoesNotRead) {
                 {}},
            // An SVG read at 192 dots per inch whose modules are 2/3 of a pixel.
            Case{{"--size", "6", "--svg", "c%d.svg", "code39", "-"}, "CODE 39\n", 1, {1}},
+           // Each metafile file read back and played on its own at its declared
+           // size on a 300-dpi page: modules of 0.09 mm, a pixel, read in neither.
+           Case{{"--size", "6", "--wmf", "c%d.wmf", "--emf", "c%d.emf", "code39", "-"},
+                "CODE 39\n",
+                1,
+                {1, 1}},
        }) {
     QTemporaryDir dir;
     const Outcome outcome = Encode(QStringList{"--verify"} + c.arguments, dir.path(), c.lines);
