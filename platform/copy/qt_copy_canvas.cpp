@@ -140,24 +140,25 @@ const QtCopyCanvas::Font& QtCopyCanvas::CanvasFont() const {
   return found->second;
 }
 
-// A font whose character cell is `font.height` pixels high, or whose em is
-// -`font.height` pixels. The map holds these under the face's name behind a
-// zero byte, which no family name has.
-const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font) const {
+// A font whose character cell is `font.height` logical units high, or whose
+// em is -`font.height` units, at `scale` pixels a unit. The map holds these
+// under the face's name behind a zero byte, which no family name has.
+const QtCopyCanvas::Font& QtCopyCanvas::DeviceFont(const LogFont& font, double scale) const {
   const auto key =
-      std::make_pair(std::string(1, '\0') + font.face, static_cast<double>(font.height));
+      std::make_pair(std::string(1, '\0') + font.face, static_cast<double>(font.height) * scale);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
     QRawFont raw;
     if (const int em = EmHeightOf(font); em > 0) {
-      raw = RawFontOf(
-          QString::fromLatin1(font.face.data(), static_cast<qsizetype>(font.face.size())), em);
+      raw =
+          RawFontOf(QString::fromLatin1(font.face.data(), static_cast<qsizetype>(font.face.size())),
+                    em * scale);
     } else if (font.height > 0) {
       const QString face =
           QString::fromLatin1(font.face.data(), static_cast<qsizetype>(font.face.size()));
       const QRawFont reference = RawFontOf(face, kReferencePixels);
       const double cell = reference.isValid() ? reference.ascent() + reference.descent() : 0.0;
-      if (cell > 0) raw = RawFontOf(face, font.height * kReferencePixels / cell);
+      if (cell > 0) raw = RawFontOf(face, font.height * scale * kReferencePixels / cell);
     }
     found = fonts_.emplace(key, Font{LineFont(std::move(raw)), {}, {}, {}, 0}).first;
   }
@@ -200,6 +201,7 @@ TextExtent QtCopyCanvas::GetTextExtent(std::string_view text) const {
 
 void QtCopyCanvas::PlayMetafile(const Metafile& metafile) {
   const MetafileLayout layout = LayOut(metafile, *this);
+  played_dpi_ = image_dpi_;
   played_.insert(played_.end(), layout.texts.begin(), layout.texts.end());
 }
 
@@ -466,9 +468,19 @@ QImage QtCopyCanvas::Image() const {
   for (const Printed& p : printed_)
     Draw(painter, CanvasFont(), p.line,
          QPointF(p.top_left.x(), std::round(p.top_left.y() + ascent) - ascent), true);
+  // What was played keeps its size in inches at the image's resolution. The
+  // lines in the canvas's own font are the bars: set as printed lines are,
+  // from whole pixels.
+  const double scale = played_dpi_ > 0 ? image_dpi_ / played_dpi_ : 1.0;
   for (const PlacedText& text : played_) {
-    const Font& font = DeviceFont(text.font);
-    Draw(painter, font, Line(font, text.bytes), QPointF(text.x, text.y), false);
+    const Font& font = DeviceFont(text.font, scale);
+    const bool bars = text.font.face == font_name_;
+    QPointF at(text.x * scale, text.y * scale);
+    if (bars && font.face.Raw().isValid()) {
+      const double above = font.face.Raw().ascent();
+      at = QPointF(std::round(at.x()), std::round(at.y() + above) - above);
+    }
+    Draw(painter, font, Line(font, text.bytes), at, bars);
   }
   painter.end();
   return image_;

@@ -94,7 +94,8 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
     QPointF top_left;  // pixels
   };
   const Font& CanvasFont() const;
-  const Font& DeviceFont(const LogFont& font) const;
+  // `scale` image pixels a logical unit.
+  const Font& DeviceFont(const LogFont& font, double scale = 1) const;
   const QPainterPath& Outline(const Font& font, quint32 glyph) const;
   const GlyphMask& Mask(const Font& font, quint32 glyph, int x64, int y64) const;
   GlyphLine Line(const Font& font, std::string_view text) const;
@@ -107,7 +108,8 @@ class QtCopyCanvas final : public CopyCanvas, public TextMetrics {
 
   int dpi_x_;  // the screen's
   int dpi_y_;
-  double image_dpi_;  // the image's, the same across and down
+  double image_dpi_;       // the image's, the same across and down
+  double played_dpi_ = 0;  // logical units to the inch of what was played
   std::string font_name_ = "Arial";
   double font_size_ = 8;
   double current_x_ = 0;

@@ -243,11 +243,12 @@ TEST(ClipCopy, MetafilePictureExtentsAndCanvas) {
   f.printer.next = {600, 2099.73f, 2970.11f};
   f.copier.ClipCopy("CODE");  // bars 120 x 150 units at 300 units to the inch
   // The picture's printed size, 123 x 155 units, in hundredths of a millimetre;
-  // the canvas as large in twips, and drawn at the picture's resolution.
+  // the canvas as large in twips. Its image takes the resolution that puts
+  // the module (an em of 150 units over 24: 6.25 units) on 6 whole pixels.
   EXPECT_EQ(f.clipboard.writes, (Lines{"Clear", "Metafile 8 1041x1312"}));
   EXPECT_EQ(f.canvas.height, 744);
   EXPECT_DOUBLE_EQ(f.canvas.width, 595.4);
-  EXPECT_EQ(f.canvas.dpi, 300);
+  EXPECT_DOUBLE_EQ(f.canvas.dpi, 288);
   EXPECT_EQ(f.canvas.log, (Lines{"Cls", "Print 30,30 BarA(1,CODE)", "Refresh", "Cls", "Play 8"}));
 }
 

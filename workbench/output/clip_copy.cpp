@@ -86,7 +86,8 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   dc.SelectStockObject(StockObject::kHollowBrush);
 
   canvas.Cls();
-  // The canvas plays the recording one logical unit a pixel: res to the inch.
+  // The canvas measures and plays the recording one logical unit a pixel:
+  // res to the inch.
   canvas.SetResolution(res);
   // The paper's size is in tenths of a millimetre; the canvas measures twips.
   constexpr double kTenthsMmPerInch = 254.0;
@@ -162,8 +163,16 @@ void ClipCopier::MetafileCopy(const CopyStrings& strings, int res) {
   picture.x_ext = extents.x;
   picture.y_ext = extents.y;
   // The canvas as large as the picture, a few twips wider.
-  canvas.SetHeight((text.cy + bars.cy + 5.0) * kTwipsPerInch / res);
-  canvas.SetWidth((bars.cx + 3.0) * kTwipsPerInch / res + 5.0);
+  const double height = (text.cy + bars.cy + 5.0) * kTwipsPerInch / res;
+  const double width = (bars.cx + 3.0) * kTwipsPerInch / res + 5.0;
+  canvas.SetHeight(height);
+  canvas.SetWidth(width);
+  // Its image, as a Bit Map copy's, puts every module on the same whole
+  // number of pixels: those nearest the module at res, for the bar font's em
+  // as recorded; its resolution keeps the picture's size.
+  const double em_points = FontHeight(res, s.BarFontSize) * 72.0 / res;
+  canvas.SetResolution(
+      ChooseBitmapScale(em_points, BarGridOf(canvas.FontName()), res, width, height).dpi);
   Step([&] { return p_.clipboard.SetMetafilePicture(picture); });
 }
 

@@ -31,7 +31,8 @@ class CopyCanvas : public PictureBox {
   virtual void SelectFont(const LogFont& font) = 0;
   // Extent of `text` in the selected font, in pixels.
   virtual TextExtent GetTextExtent(std::string_view text) const = 0;
-  // Draws the recording on the canvas, one logical unit a pixel.
+  // Draws the recording on the canvas, one logical unit a pixel of the
+  // resolution in force; a later resolution keeps its size in inches.
   virtual void PlayMetafile(const Metafile& metafile) = 0;
 
   // The screen's twips per pixel.

@@ -21,6 +21,27 @@ std::optional<std::string> ReadBarcode(const QImage& image) {
   return result.text();
 }
 
+Runs MiddleRuns(const QImage& image, int y) {
+  Runs runs;
+  int first = -1, last = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    const int v = qGray(image.pixel(x, y));
+    if (v < 128) {
+      if (first < 0) first = x;
+      last = x;
+    }
+  }
+  for (int x = first; x >= 0 && x <= last; ++x) {
+    const int v = qGray(image.pixel(x, y));
+    runs.grey |= v != 0 && v != 255;
+    if (x == first || (v < 128) != (qGray(image.pixel(x - 1, y)) < 128))
+      runs.lengths.push_back(1);
+    else
+      ++runs.lengths.back();
+  }
+  return runs;
+}
+
 bool Run(const QString& program, const QStringList& arguments, int seconds) {
   QProcess process;
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

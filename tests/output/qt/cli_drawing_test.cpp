@@ -111,33 +111,6 @@ std::pair<int, int> DepthAndColour(const QString& path) {
   return {static_cast<unsigned char>(head[24]), static_cast<unsigned char>(head[25])};
 }
 
-// The runs of equal pixels along the middle row of `image`'s bars, between
-// the first and the last dark pixel; whether any pixel there is grey.
-struct Runs {
-  std::vector<int> lengths;
-  bool grey = false;
-};
-Runs MiddleRuns(const QImage& image, int y) {
-  Runs runs;
-  int first = -1, last = -1;
-  for (int x = 0; x < image.width(); ++x) {
-    const int v = qGray(image.pixel(x, y));
-    if (v < 128) {
-      if (first < 0) first = x;
-      last = x;
-    }
-  }
-  for (int x = first; x >= 0 && x <= last; ++x) {
-    const int v = qGray(image.pixel(x, y));
-    runs.grey |= v != 0 && v != 255;
-    if (x == first || (v < 128) != (qGray(image.pixel(x - 1, y)) < 128))
-      runs.lengths.push_back(1);
-    else
-      ++runs.lengths.back();
-  }
-  return runs;
-}
-
 // Every module the same whole number of pixels, two at least (an even number
 // in the linear fonts, whose wide elements are 2.5 modules), black and white
 // only but for the EAN/UPC digits, at whatever size; the resolution in the
@@ -187,7 +160,7 @@ TEST(LintokEncode, PngModulesAreWholePixelsAtTheTrueSize) {
     }
     // Rows through the bars, above the digits of EAN/UPC.
     for (const int y : {image.height() / 3, image.height() / 2}) {
-      const Runs runs = MiddleRuns(image, y);
+      const testing::Runs runs = testing::MiddleRuns(image, y);
       ASSERT_FALSE(runs.lengths.empty()) << what;
       EXPECT_FALSE(runs.grey) << what << " row " << y;
       for (int length : runs.lengths) EXPECT_EQ(length % step, 0) << what << " run " << length;

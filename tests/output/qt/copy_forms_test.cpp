@@ -250,6 +250,61 @@ TEST_F(CopyForms, MetafileOnTheCanvasReadsAsTheData) {
   }
 }
 
+// The image the canvas keeps of a Metafile copy, as a Bit Map copy's: every
+// module the same whole number of pixels (two at least, an even number in the
+// linear fonts), sharp bar edges, the resolution that keeps the picture's
+// size; and it reads, in both readers. The printers' resolutions give a module
+// of 6.25 and 7.5 recorded units, which no image one pixel a unit draws whole.
+TEST_F(CopyForms, MetafileCanvasImageIsOnWholePixelsAndReads) {
+  const QString zbarimg = testing::Find("zbarimg");
+  const Symbol codabar{"Codabar", 0, 9, "QXCBMD36", 36, "A40156B", "40156"};
+  for (const int printer_dpi : {600, 360}) {
+    printer_.answer = PrinterDevice{printer_dpi, printer_dpi, 4960, 7016};
+    const int res = printer_dpi == 600 ? 300 : 360;
+    for (const Symbol& s : {Symbols()[7], codabar}) {
+      const std::string what = std::string(s.name) + " at " + std::to_string(printer_dpi);
+      Choose(s, meta_);
+      hrc_.SetChecked(true);
+      loc_.SetChecked(true);
+      output_->ClipCopy(s.data);
+      const QImage image = output_->PicCopy().Image();
+      ASSERT_FALSE(image.isNull()) << what;
+      EXPECT_EQ(image.dotsPerMeterX(), image.dotsPerMeterY()) << what;
+      const double dpi = image.dotsPerMeterX() * 0.0254;
+      // The bar font's em as recorded, a module 1/24 of it.
+      const double em_inches = std::nearbyint(res * s.size / 72.0) / res;
+      const double module = em_inches / 24 * dpi;
+      const int pixels = static_cast<int>(std::lround(module));
+      EXPECT_NEAR(module, pixels, 0.01) << what;
+      EXPECT_GE(pixels, 2) << what;
+      EXPECT_EQ(pixels % 2, 0) << what;
+      // Printed, as wide as the WMF's placeable header declares the copy, and
+      // the canvas's 5 twips more.
+      const QByteArray wmf = Clipboard("image/x-wmf");
+      ASSERT_GE(wmf.size(), 22) << what;
+      const auto word = [&](int at) {
+        return static_cast<qint16>(static_cast<quint8>(wmf[at]) | static_cast<quint8>(wmf[at + 1])
+                                                                      << 8);
+      };
+      const double declared = (word(10) - word(6)) / static_cast<double>(word(14));
+      EXPECT_NEAR(image.width() / dpi, declared + 5.0 / 1440, 1.0 / dpi) << what;
+      for (const int y : {image.height() / 4, image.height() / 3}) {  // through the bars
+        const testing::Runs runs = testing::MiddleRuns(image, y);
+        ASSERT_GT(runs.lengths.size(), 10u) << what << " row " << y;
+        EXPECT_FALSE(runs.grey) << what << " row " << y;
+        for (int length : runs.lengths)
+          EXPECT_EQ(length % (pixels / 2), 0) << what << " row " << y << " run " << length;
+      }
+      const std::optional<std::string> zxing = testing::ReadBarcode(image);
+      EXPECT_NE(zxing.value_or("").find(s.reads), std::string::npos) << what;
+      if (zbarimg.isEmpty()) continue;
+      const QString path = dir_.filePath("canvas.png");
+      ASSERT_TRUE(image.save(path));
+      EXPECT_NE(ZbarReads(zbarimg, path).find(s.reads), std::string::npos) << what;
+    }
+  }
+}
+
 TEST_F(CopyForms, SvgDrawnByRsvgReadsAsTheData) {
   const QString rsvg = testing::Find("rsvg-convert");
   if (rsvg.isEmpty()) GTEST_SKIP() << "rsvg-convert is not installed (librsvg2-bin)";
