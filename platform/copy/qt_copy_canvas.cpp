@@ -435,7 +435,7 @@ void QtCopyCanvas::Draw(QPainter& painter, const Font& font, const GlyphLine& li
 
 const QtCopyCanvas::Ink& QtCopyCanvas::InkOf(QRgb colour) const {
   if (ink_.has_value() && ink_->colour == colour) return *ink_;
-  Ink& ink = ink_.emplace();
+  Ink& ink = ink_.emplace(Ink{});
   ink.colour = colour;
   for (unsigned alpha = 0; alpha < 256; ++alpha) {
     ink.alone[alpha] =
