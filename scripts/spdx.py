@@ -30,6 +30,7 @@ XML = re.compile(r"\.(xml|xml\.in|xcu|xcs|components|conf|conf\.in|svg|HLP|md)$"
 SEMI = re.compile(r"\.def$")
 QUOTE = re.compile(r"\.bas$")
 ROFF = re.compile(r"\.[1-9](\.in)?$")
+BLOCK = re.compile(r"\.map$")
 
 
 def comment(path):
@@ -43,6 +44,8 @@ def comment(path):
         return f"; {TAG}\n"
     if QUOTE.search(path):
         return f"' {TAG}\n"
+    if BLOCK.search(path):
+        return f"/* {TAG} */\n"
     if ROFF.search(path):
         return f'.\\" {TAG}\n'
     return None

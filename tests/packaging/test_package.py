@@ -197,7 +197,9 @@ class PackageTest(unittest.TestCase):
                                  rf"^{library} 1 {package} \(>= {re.escape(VERSION)}\)\n$")
                 symbols = read(os.path.join(control, "symbols"))
                 self.assertTrue(symbols.startswith(f"{soname} {package} #MINVER#\n"), symbols)
-                self.assertRegex(symbols, r"\n (SysFreeString|TTFBar[AB])@Base ")
+                self.assertRegex(symbols, r"\n (SysFreeString|TTFBar[AB]|LintokCheckData)@Base ")
+                # Only the C entry points: no C++ name leaks out of a library.
+                self.assertNotRegex(symbols, r"\n _Z")
                 # The SONAME link beside the file; the development link elsewhere.
                 self.assertIn(f"{LIBDIR}/{soname}", file_list(package))
                 self.assertEqual(os.path.realpath(os.path.join(self.full, LIBDIR, soname)),
