@@ -253,7 +253,7 @@ constexpr int ExtraBitsOfLengthSymbol(std::uint8_t symbol) {
 // bytes at a time.
 std::size_t RunEnd(const unsigned char* bytes, std::size_t from, std::size_t limit,
                    unsigned char byte) {
-  const std::uint64_t all = 0x0101010101010101 * byte;
+  const std::uint64_t all = std::uint64_t{0x0101010101010101} * byte;
   for (; from + 8 <= limit; from += 8) {
     std::uint64_t eight;
     std::memcpy(&eight, bytes + from, 8);
