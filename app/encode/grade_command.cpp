@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "encoder_call.h"
 #include "grade/grader.h"
 #include "grade/printer.h"
 #include "line_reader.h"
-#include "lintok/encoders.h"
 
 namespace lintok {
 namespace {
@@ -43,14 +43,6 @@ grade::Symbology SymbologyOf(const SymbologyRow& row) {
       break;
   }
   return Symbology::Code128;
-}
-
-std::string Bars(const SymbologyRow& row, const std::string& data) {
-  char* result = (row.DLLNo == kLibraryA ? TTFBarA : TTFBarB)(row.Symbology, data.c_str());
-  if (result == nullptr) return {};
-  std::string bars(result, SysStringByteLen(result));
-  SysFreeString(result);
-  return bars;
 }
 
 // The font file of a family: installed beside the program, or in the build tree.
@@ -195,7 +187,7 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     if (pixels.empty()) return fail("cannot read " + image_ + " as a PNG", 1);
     const std::optional<std::string> accepted = checked(std::string(*data), 0, false);
     if (!accepted) return 1;
-    const std::string bars = Bars(row, *accepted);
+    const std::string bars = EncodeRow(row, *accepted);
     const grade::Symbol symbol = grade::SymbolOf(symbology, bars);
     const grade::GreyImage image{width, height, pixels};
     // The module from a first look through a 6-mil aperture, for an aperture
@@ -260,7 +252,7 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
     const std::optional<std::string> accepted =
         data ? checked(std::string(*data), 0, false) : std::string(retail ? "0" : "0123");
     if (!accepted) return 1;
-    const std::string bars = Bars(row, *accepted);
+    const std::string bars = EncodeRow(row, *accepted);
     const double dotsPerPoint = dpi / 72.0 * moduleEm;
     const double low = retail ? 80 : 4, high = retail ? 200 : 72;
     std::printf("%-7s %-6s %-9s %-8s %s\n", "POINTS", "DOTS", "MODULE", "GRADE", "LIMIT");
@@ -279,7 +271,7 @@ int GradeCommand::Run(const SymbologyRow& row, std::optional<std::string_view> d
   const bool from_input = *data == "-";
   auto one = [&](const std::string& line, long number, bool cut) {
     const std::optional<std::string> accepted = checked(line, from_input ? number : 0, cut);
-    const std::string bars = accepted ? Bars(row, *accepted) : std::string();
+    const std::string bars = accepted ? EncodeRow(row, *accepted) : std::string();
     if (bars.empty()) {
       allEncoded = false;
       std::printf("%ld\t-\tno barcode\n", number);

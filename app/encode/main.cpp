@@ -17,9 +17,9 @@
 
 #include "checked_data.h"
 #include "core/catalogue.h"
+#include "encoder_call.h"
 #include "grade_command.h"
 #include "line_reader.h"
-#include "lintok/encoders.h"
 #include "numbered_path.h"
 #include "progress_line.h"
 #ifdef LINTOK_ENCODE_DRAWING
@@ -129,16 +129,6 @@ void List() {
   }
 }
 
-// The encoder's result. The encoders take zero-terminated data: data
-// holding a NUL must not come here (the check refuses it), or its rest is lost.
-std::string Call(char* (*entry)(std::int32_t, const char*), int code, const std::string& data) {
-  char* result = entry(code, data.c_str());
-  if (result == nullptr) return std::string();
-  std::string bytes(result, SysStringByteLen(result));
-  SysFreeString(result);
-  return bytes;
-}
-
 // The same file named twice, however it is spelt ("a.png", "./a.png").
 bool SameFile(const std::string& a, const std::string& b) {
   namespace fs = std::filesystem;
@@ -166,9 +156,7 @@ lintok::CheckedData Checked(const lintok::SymbologyRow& row, const std::string& 
 // Encodes one line of checked data and writes the result with a newline;
 // false when the libraries gave nothing.
 bool EncodeOne(const lintok::SymbologyRow& row, bool text, bool hex, const std::string& data) {
-  auto entry =
-      row.DLLNo == lintok::kLibraryA ? (text ? TTFTextA : TTFBarA) : (text ? TTFTextB : TTFBarB);
-  const std::string result = Call(entry, row.Symbology, data);
+  const std::string result = lintok::EncodeRow(row, data, text);
   if (hex) {
     for (std::size_t i = 0; i < result.size(); ++i) {
       char pair[4];
@@ -370,7 +358,7 @@ namespace {
 #ifdef LINTOK_ENCODE_DRAWING
 // True when the bars of `data` are not empty.
 bool Encodes(const lintok::SymbologyRow& row, const std::string& data) {
-  return !Call(row.DLLNo == lintok::kLibraryA ? TTFBarA : TTFBarB, row.Symbology, data).empty();
+  return !lintok::EncodeRow(row, data).empty();
 }
 
 // Bytes as they can stand in a message: printable ASCII, others as \xNN.

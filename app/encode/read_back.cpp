@@ -6,18 +6,10 @@
 #include <algorithm>
 
 #include "bar_width_reader.h"
-#include "lintok/encoders.h"
+#include "encoder_call.h"
 
 namespace lintok {
 namespace {
-
-std::string Encoded(char* (*entry)(std::int32_t, const char*), int code, const std::string& data) {
-  char* result = entry(code, data.c_str());
-  if (result == nullptr) return {};
-  std::string bytes(result, SysStringByteLen(result));
-  SysFreeString(result);
-  return bytes;
-}
 
 // The readable text leaves out the control characters below 32 (DEL stays).
 std::string WithoutControls(std::string_view text) {
@@ -82,8 +74,7 @@ std::optional<std::string> Read(const SymbologyRow& row, const GreyPicture& pict
 ReadBack ReadAndCompare(const SymbologyRow& row, const std::string& data,
                         const GreyPicture& picture) {
   ReadBack back;
-  const int code = row.Symbology;
-  const std::string text = Encoded(row.DLLNo == kLibraryA ? TTFTextA : TTFTextB, code, data);
+  const std::string text = EncodeRow(row, data, true);
   back.expected = text;
   bool full_ascii = row.Family == BarFamily::kCode39 && IsFullAscii(row.Id());
   if (full_ascii && !text.empty() &&
@@ -92,7 +83,7 @@ ReadBack ReadAndCompare(const SymbologyRow& row, const std::string& data,
     // shift, and a full ASCII reading refuses the symbol: the symbol
     // characters are read as they are, against the font string's.
     full_ascii = false;
-    const std::string bars = Encoded(TTFBarA, code, data);
+    const std::string bars = EncodeRow(row, data);
     back.expected.clear();
     for (std::size_t i = 1; i + 1 < bars.size(); ++i)
       back.expected.push_back(bars[i] == '=' ? ' ' : bars[i]);
